@@ -1,0 +1,35 @@
+#include "cli/cli_support.h"
+
+#include <cstdio>
+
+#include "store/file_services.h"
+
+namespace qmcli {
+
+void PrintLine(const std::string& s) {
+    std::fwrite(s.data(), 1, s.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+int Fail(const std::string& what) {
+    std::fprintf(stderr, "quillmere-ini: %s\n", what.c_str());
+    return 1;
+}
+
+int UsageError(const std::string& why) {
+    std::fprintf(stderr, "quillmere-ini: %s\n", why.c_str());
+    return 2;
+}
+
+bool Readable(const std::string& path) {
+    std::string bytes;
+    return qm::TryReadWholeFile(path, bytes);
+}
+
+int GameOfWord(const std::string& word) {
+    if (word == "ra2") return 1;
+    if (word == "yr") return 2;
+    return 0;
+}
+
+}  // namespace qmcli

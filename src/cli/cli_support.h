@@ -1,0 +1,26 @@
+// Helpers every quillmere-ini command uses: printing, failing and usage errors.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qmcli {
+
+using Args = std::vector<std::string>;
+
+// Writes the bytes and a line break to standard output.
+void PrintLine(const std::string& s);
+
+// Tells what failed in one line on standard error; returns status 1.
+int Fail(const std::string& what);
+
+// A usage error told in one line on standard error; returns status 2.
+int UsageError(const std::string& why);
+
+// A file that can be read: it exists, is not a folder, and opens for reading.
+bool Readable(const std::string& path);
+
+// "ra2" gives 1, "yr" 2, anything else 0.
+int GameOfWord(const std::string& word);
+
+}  // namespace qmcli

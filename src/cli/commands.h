@@ -1,0 +1,18 @@
+// The commands of quillmere-ini. Each takes the arguments after its own name and returns the
+// exit status: 0 success, 1 a file that cannot be read or written, 2 a usage error.
+#pragma once
+
+#include "cli/cli_support.h"
+
+namespace qmcli {
+
+int RunGet(const Args& a);
+int RunSet(const Args& a);
+int RunDelete(const Args& a);
+int RunKeys(const Args& a);
+int RunIds(const Args& a);
+int RunTemplate(const Args& a);
+int RunList(const Args& a);
+int RunPicture(const Args& a);
+
+}  // namespace qmcli

@@ -1,0 +1,79 @@
+// get, set, delete, keys, ids, template, list and picture: single values and lists of a file.
+#include <cstdio>
+
+#include "catalogue/catalogues.h"
+#include "catalogue/picture_package.h"
+#include "cli/commands.h"
+#include "store/file_services.h"
+#include "store/profile_file.h"
+#include "store/registry.h"
+#include "store/settings.h"
+
+namespace qmcli {
+
+int RunGet(const Args& a) {
+    if (a.size() != 3) return UsageError("get takes FILE SECTION KEY");
+    if (!Readable(a[0])) return Fail("cannot read " + a[0]);
+    PrintLine(qm::ReadProfileValue(a[0], a[1], a[2]));
+    return 0;
+}
+
+int RunSet(const Args& a) {
+    if (a.size() != 4) return UsageError("set takes FILE SECTION KEY VALUE");
+    return qm::WriteProfileValue(a[0], a[1], a[2], a[3]) ? 0 : Fail("cannot write " + a[0]);
+}
+
+int RunDelete(const Args& a) {
+    if (a.size() != 3) return UsageError("delete takes FILE SECTION KEY");
+    return qm::DeleteProfileKey(a[0], a[1], a[2]) ? 0 : Fail("cannot write " + a[0]);
+}
+
+namespace {
+
+int PrintKeysOrIds(const Args& a, bool ids) {
+    if (a.size() != 2) return UsageError("keys and ids take FILE SECTION");
+    if (!Readable(a[0])) return Fail("cannot read " + a[0]);
+    for (const auto& key : qm::ListSectionKeys(a[0], a[1]))
+        PrintLine(ids ? qm::ReadProfileValue(a[0], a[1], key) : key);
+    return 0;
+}
+
+}  // namespace
+
+int RunKeys(const Args& a) { return PrintKeysOrIds(a, false); }
+int RunIds(const Args& a) { return PrintKeysOrIds(a, true); }
+
+int RunTemplate(const Args& a) {
+    if (a.size() != 2 || !GameOfWord(a[0])) return UsageError("template takes ra2|yr FILE");
+    return qm::WriteWholeFile(a[1], qm::TemplateBytes(GameOfWord(a[0])))
+               ? 0
+               : Fail("cannot write " + a[1]);
+}
+
+int RunList(const Args& a) {
+    static const char* const kKinds[] = {"infantry", "vehicles",  "aircraft",
+                                         "buildings", "countries", "weapons"};
+    bool known_kind = false;
+    if (a.size() == 3)
+        for (const char* k : kKinds) known_kind = known_kind || a[2] == k;
+    if (a.size() != 3 || !GameOfWord(a[1]) || !known_kind)
+        return UsageError(
+            "list takes FILE ra2|yr infantry|vehicles|aircraft|buildings|countries|weapons");
+    if (!Readable(a[0])) return Fail("cannot read " + a[0]);
+    for (const auto& item : qm::DisplayItems(a[0], GameOfWord(a[1]), a[2]))
+        PrintLine(qm::GbkToUtf8(item));
+    return 0;
+}
+
+int RunPicture(const Args& a) {
+    if (a.size() != 1) return UsageError("picture takes NAME");
+    // The name is taken as given (GBK); a name typed in a UTF-8 terminal is tried as GBK too.
+    const std::string package = qm::BuiltinPicturePackage();
+    std::string bytes = qm::FindPictureInPackage(package, a[0]);
+    if (bytes.empty()) bytes = qm::FindPictureInPackage(package, qm::Utf8ToGbk(a[0]));
+    if (bytes.empty()) return Fail("no picture under " + a[0]);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return 0;
+}
+
+}  // namespace qmcli
