@@ -33,8 +33,9 @@ namespace {
 int PrintKeysOrIds(const Args& a, bool ids) {
     if (a.size() != 2) return UsageError("keys and ids take FILE SECTION");
     if (!Readable(a[0])) return Fail("cannot read " + a[0]);
-    for (const auto& key : qm::ListSectionKeys(a[0], a[1]))
-        PrintLine(ids ? qm::ReadProfileValue(a[0], a[1], key) : key);
+    // Every entry line counts, also lines that share a key or use "+=".
+    for (const auto& text : ids ? qm::RegistryIds(a[0], a[1]) : qm::ListSectionKeys(a[0], a[1]))
+        PrintLine(text);
     return 0;
 }
 

@@ -74,14 +74,11 @@ bool IsPlainId(const QString& id) {
 
 // True when the ID is already a unit of any registry or names any section of the rules file,
 // both regardless of letter case: the profile layer matches section names that way, so
-// writing the new record there would replace that section's keys. A registry entry's ID is its
-// value cut before a comment, without blanks.
+// writing the new record there would replace that section's keys.
 bool IdInUse(const Text& id) {
     for (const char* registry : {kInfantryTypes, kVehicleTypes, kAircraftTypes, kBuildingTypes}) {
-        for (const Text& key : ListSectionKeys(RulesPath, registry)) {
-            const Text value = ReadProfileValue(RulesPath, registry, key);
-            if (EqualsNoCase(RemoveBlanks(value.substr(0, FindBytes(value, ";"))), id)) return true;
-        }
+        for (const Text& listed : RegistryIds(RulesPath, registry))
+            if (EqualsNoCase(listed, id)) return true;
     }
     return ProfileSectionExists(RulesPath, id);
 }

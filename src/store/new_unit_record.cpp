@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "store/line_scan.h"
 #include "store/registry.h"
 #include "store/rules_document.h"
 #include "store/rules_io.h"
@@ -78,25 +79,32 @@ const Movement* FindMovement(const Text& movement) {
 }
 
 // A decimal key that no entry of the registry uses, above the highest numbered one. The
-// profile layer finds sections and keys regardless of letter case, where the key list only
-// sees the exactly spelled section, so a candidate that the profile layer reads as set is
+// profile layer finds sections and keys regardless of letter case, where the registry parser
+// only sees the exactly spelled section, so a candidate that the profile layer reads as set is
 // skipped too: the new entry never replaces an existing one.
-Text FreeRegistryKey(const Text& registry) {
-    TextList keys = ListSectionKeys(RulesPath, registry);
+Text FreeRegistryKey(const Text& registry, const std::vector<RegistryEntry>& entries) {
     long long highest = 0;
-    for (Text& k : keys) {
-        k = TrimBlanks(k);
-        highest = std::max(highest, LeadingNumber(k));
-    }
+    for (const RegistryEntry& e : entries)
+        highest = std::max(highest, LeadingNumber(TrimBlanksAndTabs(e.key)));
     long long n = highest < LLONG_MAX - 1 ? highest + 1 : 1;
     auto taken = [&](const Text& candidate) {
-        for (const Text& k : keys) {
-            if (EqualsNoCase(k, candidate)) return true;
+        for (const RegistryEntry& e : entries) {
+            if (EqualsNoCase(TrimBlanksAndTabs(e.key), candidate)) return true;
         }
         return !RulesValue(registry, candidate).empty();
     };
     while (taken(NumberText(n))) ++n;
     return NumberText(n);
+}
+
+// Lists the ID in the registry in the file's own style: a "+=" line when the registry's last
+// entry is one, otherwise a free numeric key.
+void ListInRegistry(RulesWriter& w, const Text& registry, const Text& id) {
+    const std::vector<RegistryEntry> entries = ReadRegistry(RulesPath, registry);
+    if (!entries.empty() && TrimBlanksAndTabs(entries.back().key) == "+")
+        w.Append(registry, "+", id);
+    else
+        w.Put(registry, FreeRegistryKey(registry, entries), id);
 }
 
 }  // namespace
@@ -124,7 +132,7 @@ bool RulesDocument::CreateUnit(const Text& registry, const Text& kind, const Tex
     }
 
     RulesWriter w;
-    w.Put(registry, FreeRegistryKey(registry), id);
+    ListInRegistry(w, registry, id);
 
     w.Put(id, "UIName", "Name:" + id);
     w.Put(id, "Name", id);

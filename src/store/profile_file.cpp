@@ -187,64 +187,43 @@ Text ReadProfileValue(const std::string& file, const Text& section, const Text& 
     return Text(b, vb, ve - vb);
 }
 
-bool WriteProfileValue(const std::string& file, const Text& section, const Text& key,
-                       const Text& value) {
-    if (file.empty() || !SafeToWrite(section, key, &value)) return false;
-    const std::string path = ResolvePath(file);
-    ProfileFile* pf = Cache().Get(path);
-    if (!pf) {
-        struct stat st;
-        if (stat(path.c_str(), &st) == 0) return false;  // exists but is not a readable file
-        return ReplaceFileAtomically(path, "[" + section + "]\r\n" + key + "=" + value + "\r\n",
-                                     nullptr);
-    }
+namespace {
 
-    ProfileFile& f = *pf;
+// Adds a key line after the section's last key line, or right after its header.
+bool InsertKeyLine(const std::string& path, ProfileFile& f, SectionBlock* sec, const Text& key,
+                   const Text& value) {
     const std::string& eol = f.line_end;
-    SectionBlock* sec = f.FindSection(MatchName(section));
-    if (sec) {
-        if (const KeyLine* line = sec->Find(MatchName(key))) {
-            // Replace the line's text, keeping its own line end.
-            Text text = Text(SpelledKey(f.bytes, *line)) + "=" + value;
-            const size_t start = line->line_start, end = line->line_end;
-            std::string bytes;
-            bytes.reserve(f.bytes.size() + text.size());
-            bytes.append(f.bytes, 0, start).append(text).append(f.bytes, end, std::string::npos);
-            const long long delta = static_cast<long long>(text.size()) -
-                                    static_cast<long long>(end - start);
-            if (!Commit(path, f, std::move(bytes))) return false;
-            f.Shift(start + 1, delta);
-            return true;
-        }
-        // Insert after the section's last key line, or right after its header.
-        size_t at, before_end;
-        if (!sec->keys.empty()) {
-            at = sec->keys.back().next;
-            before_end = sec->keys.back().line_end;
-        } else {
-            at = sec->header_next;
-            before_end = sec->header_end;
-        }
-        const bool needs_break = at == before_end;  // the line before has no line end
-        std::string insert = (needs_break ? eol : std::string()) + key + "=" + value + eol;
-        std::string bytes;
-        bytes.reserve(f.bytes.size() + insert.size());
-        bytes.append(f.bytes, 0, at).append(insert).append(f.bytes, at, std::string::npos);
-        if (!Commit(path, f, std::move(bytes))) return false;
-        f.Shift(at + 1, static_cast<long long>(insert.size()));
-        const size_t line_start = at + (needs_break ? eol.size() : 0);
-        if (needs_break) {
-            if (!sec->keys.empty()) sec->keys.back().next = line_start;
-            else sec->header_next = line_start;
-        }
-        sec->keys.push_back(KeyLine{MatchName(key), line_start,
-                                    line_start + key.size() + 1 + value.size(),
-                                    line_start + key.size() + 1 + value.size() + eol.size()});
-        if (sec->first_key_built) sec->first_key.emplace(sec->keys.back().upper, sec->keys.size() - 1);
-        return true;
+    size_t at, before_end;
+    if (!sec->keys.empty()) {
+        at = sec->keys.back().next;
+        before_end = sec->keys.back().line_end;
+    } else {
+        at = sec->header_next;
+        before_end = sec->header_end;
     }
+    const bool needs_break = at == before_end;  // the line before has no line end
+    std::string insert = (needs_break ? eol : std::string()) + key + "=" + value + eol;
+    std::string bytes;
+    bytes.reserve(f.bytes.size() + insert.size());
+    bytes.append(f.bytes, 0, at).append(insert).append(f.bytes, at, std::string::npos);
+    if (!Commit(path, f, std::move(bytes))) return false;
+    f.Shift(at + 1, static_cast<long long>(insert.size()));
+    const size_t line_start = at + (needs_break ? eol.size() : 0);
+    if (needs_break) {
+        if (!sec->keys.empty()) sec->keys.back().next = line_start;
+        else sec->header_next = line_start;
+    }
+    sec->keys.push_back(KeyLine{MatchName(key), line_start,
+                                line_start + key.size() + 1 + value.size(),
+                                line_start + key.size() + 1 + value.size() + eol.size()});
+    if (sec->first_key_built) sec->first_key.emplace(sec->keys.back().upper, sec->keys.size() - 1);
+    return true;
+}
 
-    // Append the section at the end of the file.
+// Appends the section, with its one key, at the end of the file.
+bool AppendSection(const std::string& path, ProfileFile& f, const Text& section, const Text& key,
+                   const Text& value) {
+    const std::string& eol = f.line_end;
     std::string bytes = f.bytes;
     const char last = bytes.empty() ? '\n' : bytes.back();
     const bool bom_only = bytes.size() == 3 && static_cast<unsigned char>(bytes[0]) == 0xEF;
@@ -253,6 +232,62 @@ bool WriteProfileValue(const std::string& file, const Text& section, const Text&
     if (!Commit(path, f, std::move(bytes))) return false;
     f.Parse();  // rare: a new section; parse again rather than patch the index
     return true;
+}
+
+// The file to change, or nullptr with `ok` telling whether the write may go on: a missing
+// file is created with the one section and key, a file that exists but cannot be read fails.
+ProfileFile* FileToChange(const std::string& path, const Text& section, const Text& key,
+                          const Text& value, bool& ok) {
+    ProfileFile* pf = Cache().Get(path);
+    if (pf) return pf;
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) {
+        ok = false;  // exists but is not a readable file
+        return nullptr;
+    }
+    ok = ReplaceFileAtomically(path, "[" + section + "]\r\n" + key + "=" + value + "\r\n", nullptr);
+    return nullptr;
+}
+
+}  // namespace
+
+bool WriteProfileValue(const std::string& file, const Text& section, const Text& key,
+                       const Text& value) {
+    if (file.empty() || !SafeToWrite(section, key, &value)) return false;
+    const std::string path = ResolvePath(file);
+    bool ok = true;
+    ProfileFile* pf = FileToChange(path, section, key, value, ok);
+    if (!pf) return ok;
+
+    ProfileFile& f = *pf;
+    SectionBlock* sec = f.FindSection(MatchName(section));
+    if (!sec) return AppendSection(path, f, section, key, value);
+    const KeyLine* line = sec->Find(MatchName(key));
+    if (!line) return InsertKeyLine(path, f, sec, key, value);
+
+    // Replace the line's text, keeping its own line end.
+    Text text = Text(SpelledKey(f.bytes, *line)) + "=" + value;
+    const size_t start = line->line_start, end = line->line_end;
+    std::string bytes;
+    bytes.reserve(f.bytes.size() + text.size());
+    bytes.append(f.bytes, 0, start).append(text).append(f.bytes, end, std::string::npos);
+    const long long delta = static_cast<long long>(text.size()) -
+                            static_cast<long long>(end - start);
+    if (!Commit(path, f, std::move(bytes))) return false;
+    f.Shift(start + 1, delta);
+    return true;
+}
+
+bool AppendProfileValue(const std::string& file, const Text& section, const Text& key,
+                        const Text& value) {
+    if (file.empty() || !SafeToWrite(section, key, &value)) return false;
+    const std::string path = ResolvePath(file);
+    bool ok = true;
+    ProfileFile* pf = FileToChange(path, section, key, value, ok);
+    if (!pf) return ok;
+    SectionBlock* sec = pf->FindSection(MatchName(section));
+    if (!sec) return AppendSection(path, *pf, section, key, value);
+    return InsertKeyLine(path, *pf, sec, key, value);
 }
 
 bool DeleteProfileKey(const std::string& file, const Text& section, const Text& key) {

@@ -21,6 +21,12 @@ Text ReadProfileValue(const std::string& file, const Text& section, const Text& 
 bool WriteProfileValue(const std::string& file, const Text& section, const Text& key,
                        const Text& value);
 
+// Adds a key line after the section's last key line even when the key is there already, as a
+// registry's "+=" entries need (adding the section or the file as needed). False as for
+// WriteProfileValue.
+bool AppendProfileValue(const std::string& file, const Text& section, const Text& key,
+                        const Text& value);
+
 // Removes a key's line. Deleting a missing key changes nothing and is not a failure.
 bool DeleteProfileKey(const std::string& file, const Text& section, const Text& key);
 

@@ -3,62 +3,95 @@
 #include <cstring>
 
 #include "store/file_services.h"
+#include "store/game_value.h"
+#include "store/line_scan.h"
 
 namespace qm {
 
 namespace {
 
-bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
-
-// Calls fn(begin, end) for each line of the text; lines end at CR LF, LF or CR.
-template <typename Fn>
-void ForEachLine(std::string_view text, Fn fn) {
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        if (!fn(text.substr(pos, end - pos))) return;
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
-            pos = end + 2;
-        else
-            pos = end + 1;
-    }
+// True for a header line naming exactly this section: "[name]", optionally followed by blanks
+// and a comment.
+bool IsHeaderOf(std::string_view trimmed, std::string_view section) {
+    if (trimmed.size() < section.size() + 2 || trimmed[0] != '[') return false;
+    if (trimmed.substr(1, section.size()) != section || trimmed[section.size() + 1] != ']')
+        return false;
+    std::string_view rest = TrimBlanksAndTabs(trimmed.substr(section.size() + 2));
+    return rest.empty() || rest[0] == ';';
 }
 
-std::string_view TrimLine(std::string_view line) {
-    size_t b = 0, e = line.size();
-    while (b < e && IsBlankByte(line[b])) ++b;
-    while (e > b && IsBlankByte(line[e - 1])) --e;
-    return line.substr(b, e - b);
+// Calls fn(line) for every line of the section's body, or returns false when the file or the
+// section is missing.
+template <typename Fn>
+bool ForEachBodyLine(const std::string& file, const Text& section, Fn fn) {
+    std::string bytes;
+    if (!TryReadWholeFile(file, bytes)) return false;
+    // The text ends at the first zero byte.
+    std::string_view text(bytes.data(), strnlen(bytes.data(), bytes.size()));
+    bool inside = false, found = false;
+    ForEachLine(text, ByteOrderMarkLength(text), [&](const ScannedLine& line) {
+        std::string_view t = TrimBlanksAndTabs(line.text);
+        if (!inside) {
+            inside = found = IsHeaderOf(t, section);
+            return true;
+        }
+        if (!t.empty() && t[0] == '[') return false;  // the next section begins
+        if (!t.empty() && t[0] != ';') fn(line.text);
+        return true;
+    });
+    return found;
 }
 
 }  // namespace
 
-Text SectionKeysText(const std::string& file, const Text& section) {
-    if (!FileExists(file)) return {};
-    std::string bytes = ReadWholeFile(file);
-    std::string_view text(bytes.data(), strnlen(bytes.data(), bytes.size()));
-    const std::string header = "[" + section + "]";
-
-    TextList keys;
-    bool inside = false;
-    ForEachLine(text, [&](std::string_view line) {
-        std::string_view t = TrimLine(line);
-        if (!inside) {
-            if (t == header) inside = true;
-            return true;
+Text RegistryIdOfValue(std::string_view value) {
+    const size_t semicolon = FindBytes(value, ";");
+    if (semicolon != std::string_view::npos) value = value.substr(0, semicolon);
+    Text id;
+    id.reserve(value.size());
+    for (size_t i = 0; i < value.size();) {
+        size_t width;
+        if (IsBlankAt(value, i, width)) {
+            i += width;
+            continue;
         }
-        if (!t.empty() && t[0] == '[') return false;  // the next section begins
-        if (t.empty() || t[0] == ';') return true;
-        size_t eq = line.find('=');
-        if (eq != std::string_view::npos) keys.emplace_back(line.substr(0, eq));
-        return true;
+        const size_t n = CharLength(value, i);
+        id.append(value, i, n);
+        i += n;
+    }
+    return id;
+}
+
+std::vector<RegistryEntry> ReadRegistry(const std::string& file, const Text& section) {
+    std::vector<RegistryEntry> entries;
+    ForEachBodyLine(file, section, [&](std::string_view line) {
+        const size_t eq = line.find('=');
+        if (eq == std::string_view::npos) return;
+        entries.push_back(RegistryEntry{Text(line.substr(0, eq)),
+                                        RegistryIdOfValue(line.substr(eq + 1))});
     });
-    return JoinText(keys, "|");
+    return entries;
+}
+
+TextList RegistryIds(const std::string& file, const Text& section) {
+    TextList ids;
+    for (RegistryEntry& e : ReadRegistry(file, section))
+        if (!e.id.empty()) ids.push_back(std::move(e.id));
+    return ids;
+}
+
+bool RegistrySectionExists(const std::string& file, const Text& section) {
+    return ForEachBodyLine(file, section, [](std::string_view) {});
 }
 
 TextList ListSectionKeys(const std::string& file, const Text& section) {
-    return SplitText(SectionKeysText(file, section), "|");
+    TextList keys;
+    for (RegistryEntry& e : ReadRegistry(file, section)) keys.push_back(std::move(e.key));
+    return keys;
+}
+
+Text SectionKeysText(const std::string& file, const Text& section) {
+    return JoinText(ListSectionKeys(file, section), "|");
 }
 
 }  // namespace qm

@@ -1,7 +1,12 @@
-// Type registries: the keys of one section, read by parsing the file's lines.
+// Type registries: the entries of one section, read by parsing the file's lines.
+//
+// Every line with "=" in the section is an entry, whatever its key: lines that share a key
+// each count, and so does every "+=" line. An entry's ID is its value as the game reads it,
+// with the comment cut and every blank and tab removed.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "store/gbk_text.h"
 
@@ -14,12 +19,29 @@ inline const char* const kAircraftTypes = "AircraftTypes";
 inline const char* const kBuildingTypes = "BuildingTypes";
 inline const char* const kCountries = "Countries";
 
-// The keys of the section, in file order, joined with "|"; empty when the file or the section
-// is missing or the section has no key lines. The section header must match exactly
-// (letter case significant).
+struct RegistryEntry {
+    Text key;  // the text before "=", leading blanks kept
+    Text id;   // the value up to its first ";", without blanks or tabs; may be empty
+};
+
+// The entries of the section in file order; empty when the file or the section is missing.
+// The section header must match exactly (letter case significant), and may follow a UTF-8
+// byte-order mark on the first line.
+std::vector<RegistryEntry> ReadRegistry(const std::string& file, const Text& section);
+
+// The IDs of the entries in entry order, empty ones left out, repeats kept.
+TextList RegistryIds(const std::string& file, const Text& section);
+
+// True when the file has the section header (matched as ReadRegistry matches it).
+bool RegistrySectionExists(const std::string& file, const Text& section);
+
+// The keys of the section's entries, in file order.
+TextList ListSectionKeys(const std::string& file, const Text& section);
+// The same keys joined with "|".
 Text SectionKeysText(const std::string& file, const Text& section);
 
-// The same keys as a list.
-TextList ListSectionKeys(const std::string& file, const Text& section);
+// The ID a registry value names: the text before the first ";", every blank (ASCII or
+// full-width) and tab removed.
+Text RegistryIdOfValue(std::string_view value);
 
 }  // namespace qm

@@ -22,6 +22,11 @@ public:
         if (!WriteProfileValue(RulesPath, section, key, value)) ok_ = false;
     }
 
+    // Adds a key line even when the section has the key already ("+=" registry entries).
+    void Append(const Text& section, const Text& key, const Text& value) {
+        if (!AppendProfileValue(RulesPath, section, key, value)) ok_ = false;
+    }
+
     // Puts the writes on disk; true when every write succeeded.
     bool Finish() {
         const bool committed = batch_.Commit();

@@ -158,6 +158,18 @@ TEST_F(NewUnitRecordTest, RegistryInOtherLetterCaseKeepsItsEntries) {
     EXPECT_EQ(Section("infantrytypes"), (Lines{"1=E1", "2=E2", "3=NEWINF"}));
 }
 
+// A registry written in the "+=" style gets a "+=" line; lines sharing a key all stay.
+TEST_F(NewUnitRecordTest, RegistryStyleOfTheFileIsKept) {
+    WriteRules("[VehicleTypes]\r\n1=MTNK\r\n+=MYTANK\r\n+=YOURTANK\r\n\r\n"
+               "[InfantryTypes]\r\n1=E1\r\n1=E2\r\n\t2=E3\r\n");
+    ASSERT_TRUE(rules.CreateUnit(qm::kVehicleTypes, Gbk("车辆"), "NEWTANK", Gbk("步行"), ""));
+    EXPECT_EQ(Section("VehicleTypes"), (Lines{"1=MTNK", "+=MYTANK", "+=YOURTANK", "+=NEWTANK", ""}));
+    EXPECT_EQ(qm::RegistryIds(qm::RulesPath, qm::kVehicleTypes),
+              (qm::TextList{"MTNK", "MYTANK", "YOURTANK", "NEWTANK"}));
+    ASSERT_TRUE(rules.CreateUnit(qm::kInfantryTypes, Gbk("步兵"), "NEWINF", Gbk("步行"), ""));
+    EXPECT_EQ(Section("InfantryTypes"), (Lines{"1=E1", "1=E2", "\t2=E3", "3=NEWINF"}));
+}
+
 TEST_F(NewUnitRecordTest, RefusedArguments) {
     const std::string original = SmallRules();
     WriteRules(original);

@@ -51,6 +51,45 @@ TEST(Registry, ParsesKeysLineByLine) {
     EXPECT_TRUE(ListSectionKeys("/nonexistent/r.ini", "A").empty());
 }
 
+// Every entry line is one entry; its ID is the value with the comment cut and every blank
+// and tab removed.
+TEST(Registry, EveryEntryLineIsAnEntry) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<RegistryEntry> entries;
+    } cases[] = {
+        {"keys shared by several lines", "[A]\r\n1=X\r\n1=Y\r\n2=Z\r\n",
+         {{"1", "X"}, {"1", "Y"}, {"2", "Z"}}},
+        {"+= lines", "[A]\r\n+=MYTANK\r\n+=OTHER ;c\r\n  += THIRD\r\n",
+         {{"+", "MYTANK"}, {"+", "OTHER"}, {"  +", "THIRD"}}},
+        {"tabs and blanks anywhere in the value",
+         "[A]\r\n27=NADEPT\t; comment\r\n65=GTGCAN\t\t\t; Grand Cannon\r\n3= MY TANK\t\r\n",
+         {{"27", "NADEPT"}, {"65", "GTGCAN"}, {"3", "MYTANK"}}},
+        {"comment-only and blank values", "[A]\r\n1=;old\r\n2=\r\n3=  \t\r\n4=E1\r\n",
+         {{"1", ""}, {"2", ""}, {"3", ""}, {"4", "E1"}}},
+        {"header after a byte-order mark", "\xEF\xBB\xBF[A]\r\n1=E1\r\n", {{"1", "E1"}}},
+        {"header with a comment", "[A] ; units\r\n1=E1\r\n", {{"1", "E1"}}},
+        {"full-width blank", "[A]\r\n1=E\xA1\xA1" "1\r\n", {{"1", "E1"}}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        Spit(dir.file("r.ini"), c.file);
+        const std::vector<RegistryEntry> got = ReadRegistry(dir.file("r.ini"), "A");
+        ASSERT_EQ(got.size(), c.entries.size()) << c.name;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].key, c.entries[i].key) << c.name << " " << i;
+            EXPECT_EQ(got[i].id, c.entries[i].id) << c.name << " " << i;
+        }
+        TextList ids;
+        for (const auto& e : c.entries)
+            if (!e.id.empty()) ids.push_back(e.id);
+        EXPECT_EQ(RegistryIds(dir.file("r.ini"), "A"), ids) << c.name;
+        EXPECT_TRUE(RegistrySectionExists(dir.file("r.ini"), "A")) << c.name;
+        EXPECT_FALSE(RegistrySectionExists(dir.file("r.ini"), "B")) << c.name;
+    }
+}
+
 TEST(Registry, StockTemplatesListTheirRegistries) {
     struct Case {
         int version;

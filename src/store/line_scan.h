@@ -1,0 +1,56 @@
+// One way of walking the lines of a profile file, shared by the file index and the registry
+// parser: lines end at CR LF, LF or CR, and blanks around names are ASCII blanks and tabs.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace qm {
+
+// One line of a text: its bytes without the line end, and where it lies.
+struct ScannedLine {
+    std::string_view text;  // the line, its line end not included
+    size_t start;           // offset of its first byte
+    size_t end;             // offset just past its text
+    size_t next;            // offset of the following line
+};
+
+// Length of a UTF-8 byte-order mark at the start of the text (3 or 0).
+inline size_t ByteOrderMarkLength(std::string_view s) {
+    return s.size() >= 3 && static_cast<unsigned char>(s[0]) == 0xEF &&
+                   static_cast<unsigned char>(s[1]) == 0xBB &&
+                   static_cast<unsigned char>(s[2]) == 0xBF
+               ? 3
+               : 0;
+}
+
+// Calls fn(const ScannedLine&) for each line from offset `from`; fn returns false to stop.
+template <typename Fn>
+void ForEachLine(std::string_view text, size_t from, Fn fn) {
+    size_t pos = from;
+    while (pos < text.size()) {
+        size_t end = pos;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        size_t next = end;
+        if (next < text.size()) {
+            if (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n')
+                next += 2;
+            else
+                ++next;
+        }
+        if (!fn(ScannedLine{text.substr(pos, end - pos), pos, end, next})) return;
+        pos = next;
+    }
+}
+
+inline bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// The text without ASCII blanks and tabs at either end.
+inline std::string_view TrimBlanksAndTabs(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && IsBlankOrTab(s[b])) ++b;
+    while (e > b && IsBlankOrTab(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+}  // namespace qm
