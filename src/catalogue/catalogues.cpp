@@ -1,11 +1,14 @@
 #include "catalogue/catalogues.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "catalogue/name_tables.h"
 #include "catalogue/picture_package.h"
-#include "store/profile_file.h"
+#include "store/file_services.h"
+#include "store/game_value.h"
+#include "store/line_scan.h"
 #include "store/registry.h"
 #include "store/settings.h"
 
@@ -13,100 +16,123 @@ namespace qm {
 
 namespace {
 
-// The registry section of a category word, or nullptr for any other word.
-const char* SectionOfWord(const Text& word) {
-    if (word == BuildingWord()) return kBuildingTypes;
-    if (word == InfantryWord()) return kInfantryTypes;
-    if (word == VehicleWord()) return kVehicleTypes;
-    if (word == AircraftWord()) return kAircraftTypes;
-    if (word == CountryWord()) return kCountries;
-    return nullptr;
+const Text& UnknownName() {
+    static const Text name = Gbk("-未知");
+    return name;
 }
 
-// The IDs of a table's items. Countries the game defines without a name of ours count as
-// named too.
-std::unordered_set<Text> KnownIds(const Text& table, bool countries) {
-    std::unordered_set<Text> ids;
-    for (const Text& item : SplitText(table, TableSeparator())) ids.insert(ItemId(item));
-    if (countries) {
-        for (const char* id : {"Arabs", "GDI", "Nod", "Neutral", "Special"}) ids.insert(id);
+TextList TableItems(const Text& table) { return SplitText(table, TableSeparator()); }
+
+// Every item of the four unit tables of a version by its ID; the first table that names an
+// ID gives its item.
+class UnitNames {
+public:
+    explicit UnitNames(int version) {
+        for (const Text* table : {&InfantryTable(version), &VehicleTable(version),
+                                  &AircraftTable(version), &BuildingTable(version)})
+            for (Text& item : TableItems(*table)) items_.emplace(ItemId(item), std::move(item));
     }
-    return ids;
+    Text ItemOf(const Text& id) const {
+        auto it = items_.find(id);
+        return it != items_.end() ? it->second : id + UnknownName();
+    }
+
+private:
+    std::unordered_map<Text, Text> items_;
+};
+
+// The units a registry lists, each once: the table's items it lists, then its other IDs.
+TextList UnitList(const TextList& registryIds, const Text& table, const UnitNames& names) {
+    const std::unordered_set<Text> listed(registryIds.begin(), registryIds.end());
+    std::unordered_set<Text> shown;
+    TextList list;
+    for (Text& item : TableItems(table)) {
+        Text id = ItemId(item);
+        if (listed.count(id) && shown.insert(std::move(id)).second) list.push_back(std::move(item));
+    }
+    for (const Text& id : registryIds)
+        if (shown.insert(id).second) list.push_back(names.ItemOf(id));
+    return list;
 }
 
-// The ID a registry value names: the value itself, or, when it carries a ";" comment, the part
-// before the ";" without blanks.
-Text RegistryId(Text value) {
-    const int semicolon = FindText(value, ";");
-    if (semicolon > 0) value = RemoveBlanks(std::string_view(value).substr(0, semicolon - 1));
-    return value;
+// Countries the game defines without a name of ours count as named.
+TextList UnknownCountries(const TextList& registryIds, const Text& table) {
+    std::unordered_set<Text> known;
+    for (const Text& item : TableItems(table)) known.insert(ItemId(item));
+    for (const char* id : {"Arabs", "GDI", "Nod", "Neutral", "Special"}) known.insert(id);
+    TextList unknown;
+    for (const Text& id : registryIds)
+        if (known.insert(id).second) unknown.push_back(id + UnknownName());
+    return unknown;
 }
 
-TextList TableItems(const Text& completed) { return SplitText(completed, TableSeparator()); }
+// The weapons the units of the file name that the table lacks and that have a section of their
+// own, once each (in any letter case), in file order.
+TextList WeaponsOfTheFile(const std::string& rulesPath, const std::unordered_set<Text>& unitIds) {
+    static const char* const kWeaponKeys[] = {"PRIMARY", "SECONDARY", "ELITEPRIMARY",
+                                              "ELITESECONDARY", "DEATHWEAPON"};
+    std::unordered_set<Text> seen;
+    for (const Text& item : SplitText(WeaponTable(), WeaponSeparator()))
+        seen.insert(UpperAscii(ItemId(item)));
+
+    std::string bytes;
+    if (!TryReadWholeFile(rulesPath, bytes)) return {};
+    std::unordered_set<Text> sections;
+    TextList candidates;
+    bool inUnit = false;
+    ForEachLine(bytes, ByteOrderMarkLength(bytes), [&](const ScannedLine& line) {
+        const std::string_view t = TrimBlanksAndTabs(line.text);
+        if (t.empty() || t[0] == ';') return true;
+        if (t[0] == '[') {
+            const size_t close = t.find(']');
+            const Text name = UpperAscii(TrimBlanksAndTabs(t.substr(1, close == t.npos ? t.npos : close - 1)));
+            inUnit = unitIds.count(name) > 0;
+            sections.insert(name);
+            return true;
+        }
+        if (!inUnit) return true;
+        const size_t eq = t.find('=');
+        if (eq == std::string_view::npos) return true;
+        const Text key = UpperAscii(TrimBlanksAndTabs(t.substr(0, eq)));
+        for (const char* weaponKey : kWeaponKeys) {
+            if (key != weaponKey) continue;
+            Text weapon = GameValue(t.substr(eq + 1));
+            if (!weapon.empty() && seen.insert(UpperAscii(weapon)).second)
+                candidates.push_back(std::move(weapon));
+        }
+        return true;
+    });
+    TextList weapons;
+    for (const Text& w : candidates)
+        if (sections.count(UpperAscii(w))) weapons.push_back(w + UnknownName());
+    return weapons;
+}
 
 }  // namespace
 
-const Text& BuildingWord() {
-    static const Text w = Gbk("建筑");
-    return w;
-}
-const Text& InfantryWord() {
-    static const Text w = Gbk("步兵");
-    return w;
-}
-const Text& VehicleWord() {
-    static const Text w = Gbk("车船");
-    return w;
-}
-const Text& AircraftWord() {
-    static const Text w = Gbk("飞行");
-    return w;
-}
-const Text& CountryWord() {
-    static const Text w = Gbk("国家");
-    return w;
-}
-
-Text CompleteNameTable(const std::string& rulesPath, const Text& table, const Text& categoryWord,
-                       TextList* unknown) {
-    static const Text kUnknownName = Gbk("-未知");
-    const char* section = SectionOfWord(categoryWord);
-    if (!section) return table;
-
-    const TextList keys = ListSectionKeys(rulesPath, section);
-    if (keys.empty()) return table;
-    const std::unordered_set<Text> known = KnownIds(table, categoryWord == CountryWord());
-
-    Text extra;
-    for (const Text& key : keys) {
-        const Text id = RegistryId(ReadProfileValue(rulesPath, section, key));
-        if (id.empty() || known.count(id)) continue;
-        extra += id;
-        extra += kUnknownName;
-        extra += TableSeparator();
-        if (unknown) unknown->push_back(id + kUnknownName);
-    }
-    return table + extra;
-}
-
-Text CompleteNameTable(const Text& table, const Text& categoryWord) {
-    return CompleteNameTable(RulesPath, table, categoryWord);
-}
-
 Catalogues MakeCatalogues(const std::string& rulesPath, int version) {
     Catalogues c;
-    c.WeaponItems = SplitText(WeaponTable(), WeaponSeparator());
-    c.BuildingList =
-        TableItems(CompleteNameTable(rulesPath, BuildingTable(version), BuildingWord()));
+    const UnitNames names(version);
+    const TextList buildings = RegistryIds(rulesPath, kBuildingTypes);
+    const TextList infantry = RegistryIds(rulesPath, kInfantryTypes);
+    const TextList vehicles = RegistryIds(rulesPath, kVehicleTypes);
+    const TextList aircraft = RegistryIds(rulesPath, kAircraftTypes);
+
+    c.BuildingList = UnitList(buildings, BuildingTable(version), names);
     c.PrerequisiteItems = c.BuildingList;
-    c.InfantryList =
-        TableItems(CompleteNameTable(rulesPath, InfantryTable(version), InfantryWord()));
-    c.VehicleList =
-        TableItems(CompleteNameTable(rulesPath, VehicleTable(version), VehicleWord()));
-    c.AircraftList =
-        TableItems(CompleteNameTable(rulesPath, AircraftTable(version), AircraftWord()));
-    c.CountryItems = TableItems(
-        CompleteNameTable(rulesPath, CountryTable(version), CountryWord(), &c.OtherCountries));
+    c.InfantryList = UnitList(infantry, InfantryTable(version), names);
+    c.VehicleList = UnitList(vehicles, VehicleTable(version), names);
+    c.AircraftList = UnitList(aircraft, AircraftTable(version), names);
+
+    c.CountryItems = TableItems(CountryTable(version));
+    c.OtherCountries = UnknownCountries(RegistryIds(rulesPath, kCountries), CountryTable(version));
+    c.CountryItems.insert(c.CountryItems.end(), c.OtherCountries.begin(), c.OtherCountries.end());
+
+    std::unordered_set<Text> unitIds;
+    for (const TextList* ids : {&buildings, &infantry, &vehicles, &aircraft})
+        for (const Text& id : *ids) unitIds.insert(UpperAscii(id));
+    c.WeaponItems = SplitText(WeaponTable(), WeaponSeparator());
+    for (Text& w : WeaponsOfTheFile(rulesPath, unitIds)) c.WeaponItems.push_back(std::move(w));
     return c;
 }
 
@@ -121,15 +147,13 @@ void BuildCatalogues() {
 }
 
 TextList DisplayItems(const std::string& rulesPath, int version, const std::string& kind) {
-    auto complete = [&](const Text& table, const Text& word) {
-        return TableItems(CompleteNameTable(rulesPath, table, word));
-    };
-    if (kind == "infantry") return complete(InfantryTable(version), InfantryWord());
-    if (kind == "vehicles") return complete(VehicleTable(version), VehicleWord());
-    if (kind == "aircraft") return complete(AircraftTable(version), AircraftWord());
-    if (kind == "buildings") return complete(BuildingTable(version), BuildingWord());
-    if (kind == "countries") return complete(CountryTable(version), CountryWord());
-    if (kind == "weapons") return SplitText(WeaponTable(), WeaponSeparator());
+    const Catalogues c = MakeCatalogues(rulesPath, version);
+    if (kind == "infantry") return c.InfantryList;
+    if (kind == "vehicles") return c.VehicleList;
+    if (kind == "aircraft") return c.AircraftList;
+    if (kind == "buildings") return c.BuildingList;
+    if (kind == "countries") return c.CountryItems;
+    if (kind == "weapons") return c.WeaponItems;
     return {};
 }
 

@@ -244,7 +244,7 @@ constexpr const char kVehiclesYr[] =
     "APOC-天启坦克，"
     "TNKD-坦克杀手，"
     "BFRT-战斗要塞，"
-    "ELE-磁电坦克，"
+    "TELE-磁电坦克，"
     "DRON-恐怖机器人，"
     "V3-V3火箭发射车，"
     "DTRUCK-自爆卡车，"
@@ -258,7 +258,7 @@ constexpr const char kVehiclesYr[] =
     "HORV-苏军矿车(倒矿)，"
     "SMIN-奴隶矿车，"
     "SMON-奴隶矿车[卸矿]，"
-    "TMIND-策划者，"
+    "MIND-策划者，"
     "LCRF-盟军运输艇，"
     "SAPC-苏军运输艇，"
     "YHVR-尤里气垫船，"
@@ -306,8 +306,8 @@ constexpr const char kVehiclesYr[] =
 // above without them, and with SMCV named without the final blank.
 constexpr const char* kVehiclesYrOnly[] = {
     "PCV-尤里基地车", "LTNK-狂风坦克", "YTNK-格林机炮坦克", "BFRT-战斗要塞",
-    "ELE-磁电坦克", "DISK-镭射幽浮", "CAOS-神经突击车", "ROBO-机器人坦克",
-    "SMIN-奴隶矿车", "SMON-奴隶矿车[卸矿]", "TMIND-策划者", "YHVR-尤里气垫船",
+    "TELE-磁电坦克", "DISK-镭射幽浮", "CAOS-神经突击车", "ROBO-机器人坦克",
+    "SMIN-奴隶矿车", "SMON-奴隶矿车[卸矿]", "MIND-策划者", "YHVR-尤里气垫船",
     "BSUB-雷鸣潜艇",
 };
 constexpr const char kSmcvYr[] = "SMCV-苏军基地车 ";

@@ -2,6 +2,7 @@
 
 #include "store/file_services.h"
 #include "store/profile_file.h"
+#include "store/registry.h"
 
 extern "C" {
 extern const char qm_ra2_body_begin[];
@@ -36,7 +37,14 @@ bool IsGameDirectory(const std::string& dir) {
 }
 
 bool IsRulesFile(const std::string& path) {
-    return ContainsText(ReadProfileValue(path, "General", "Name"), "Red Alert 2");
+    if (ContainsText(ReadProfileValue(path, "General", "Name"), "Red Alert 2")) return true;
+    // Most mods give the game a name of their own; the file is still a rules file when it
+    // has the General section and the unit registries.
+    if (!ProfileSectionExists(path, "General")) return false;
+    int registries = 0;
+    for (const char* r : {kInfantryTypes, kVehicleTypes, kAircraftTypes, kBuildingTypes})
+        if (RegistrySectionExists(path, r)) ++registries;
+    return registries >= 2;
 }
 
 int VersionOfRulesPath(const std::string& path) {

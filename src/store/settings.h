@@ -25,7 +25,8 @@ std::string NormaliseGameDirectory(const std::string& typed);
 // True when the folder (ending with "/") holds Ra2.exe or YURI.exe.
 bool IsGameDirectory(const std::string& dir);
 
-// True when "Name" of "General" contains "Red Alert 2".
+// True when "Name" of "General" contains "Red Alert 2", or when the file has a "General"
+// section and at least two of the four unit registries (a mod that renamed the game).
 bool IsRulesFile(const std::string& path);
 
 // 1 when the file name is rules.ini in any letter case, otherwise 2.

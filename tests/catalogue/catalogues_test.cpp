@@ -7,6 +7,7 @@
 
 #include "catalogue/name_tables.h"
 #include "store/file_services.h"
+#include "store/registry.h"
 #include "store/settings.h"
 #include "support/temp_dir.h"
 
@@ -61,49 +62,69 @@ protected:
     qmtest::TempDir dir_;
 };
 
-struct StockCase {
-    int version;
-    size_t buildingUnknown;
-    TextList infantryUnknown;
-    TextList vehicleUnknown;
-    TextList aircraftUnknown;
-};
+// The IDs of a list's items.
+TextList Ids(const TextList& items) {
+    TextList ids;
+    for (const Text& item : items) ids.push_back(qm::ItemId(item));
+    return ids;
+}
 
-TEST_F(CatalogueTest, StockTemplatesGiveTheTablesFollowedByTheirUnknownIds) {
-    const StockCase cases[] = {
-        {1, 216, {}, Unknown({"ZEP", "SHAD", "HIND", "LTNK", "XCOMET", "DeathDummy"}),
-         Unknown({"APACHE", "CARGOPLANE"})},
-        // MIND and CATIME were hidden inside TMIND and CATIME01 by a substring match.
-        {2, 278, Unknown({"YDOG", "YADOG"}),
-         Unknown({"ZEP", "SHAD", "HIND", "XCOMET", "DeathDummy", "TELE", "SCHP", "MIND", "UTNK",
-                  "YDUM", "SCHD", "CIVP"}),
-         Unknown({"APACHE", "CARGOPLANE"})},
+bool HasDuplicates(TextList ids) {
+    std::sort(ids.begin(), ids.end());
+    return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
+}
+
+// The registry's IDs, each once, in the order of their first entry.
+TextList Unique(const TextList& ids) {
+    TextList out;
+    for (const Text& id : ids)
+        if (!Has(out, id)) out.push_back(id);
+    return out;
+}
+
+TEST_F(CatalogueTest, StockTemplatesListExactlyTheirRegistriesEachIdOnce) {
+    const struct {
+        TextList Catalogues::*list;
+        const char* registry;
+    } categories[] = {
+        {&Catalogues::InfantryList, "InfantryTypes"},
+        {&Catalogues::VehicleList, "VehicleTypes"},
+        {&Catalogues::AircraftList, "AircraftTypes"},
+        {&Catalogues::BuildingList, "BuildingTypes"},
     };
-    for (const StockCase& c : cases) {
-        SCOPED_TRACE("version " + std::to_string(c.version));
-        qm::RulesPath = StockRules(c.version);
-        qm::GameVersion = c.version;
+    for (int version : {1, 2}) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        qm::RulesPath = StockRules(version);
+        qm::GameVersion = version;
         qm::BuildCatalogues();
         const Catalogues& cat = qm::ProgramCatalogues();
-
-        EXPECT_EQ(cat.InfantryList, Concat(Items(qm::InfantryTable(c.version)), c.infantryUnknown));
-        EXPECT_EQ(cat.VehicleList, Concat(Items(qm::VehicleTable(c.version)), c.vehicleUnknown));
-        EXPECT_EQ(cat.AircraftList, Concat(Items(qm::AircraftTable(c.version)), c.aircraftUnknown));
-
-        const TextList buildings = Items(qm::BuildingTable(c.version));
-        ASSERT_EQ(cat.BuildingList.size(), buildings.size() + c.buildingUnknown);
-        EXPECT_TRUE(std::equal(buildings.begin(), buildings.end(), cat.BuildingList.begin()));
-        EXPECT_EQ(cat.BuildingList[buildings.size()], Gbk("CAHSE07-未知"));  // first unknown
-        EXPECT_FALSE(Has(cat.BuildingList, Gbk("GAPOWR-未知")));
-        EXPECT_EQ(Has(cat.BuildingList, Gbk("CATIME-未知")), c.version == 2);
-        EXPECT_EQ(Has(cat.BuildingList, Gbk("NAPSIS-未知")), c.version == 1);
+        for (const auto& c : categories) {
+            SCOPED_TRACE(c.registry);
+            const TextList& list = cat.*c.list;
+            const TextList registry = qm::RegistryIds(qm::RulesPath, c.registry);
+            TextList listed = Ids(list), expected = Unique(registry);
+            EXPECT_FALSE(HasDuplicates(listed));
+            std::sort(listed.begin(), listed.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(listed, expected);
+            for (const Text& item : list) EXPECT_EQ(item.find('\t'), Text::npos) << item;
+        }
         EXPECT_EQ(cat.PrerequisiteItems, cat.BuildingList);
-
-        EXPECT_EQ(cat.CountryItems, Items(qm::CountryTable(c.version)));
+        EXPECT_EQ(cat.CountryItems, Items(qm::CountryTable(version)));
         EXPECT_TRUE(cat.OtherCountries.empty());
-        EXPECT_EQ(cat.WeaponItems, qm::SplitText(qm::WeaponTable(), ","));
-        EXPECT_EQ(cat.WeaponItems.size(), 177u);
+        EXPECT_FALSE(Has(cat.BuildingList, Gbk("GAPOWR-未知")));
+        EXPECT_TRUE(Has(cat.VehicleList, Gbk("ZEP-基洛夫飞艇")));
+        EXPECT_TRUE(Has(cat.VehicleList, Gbk("SHAD-夜鹰直升机")));
+        EXPECT_FALSE(Has(Ids(cat.AircraftList), "ZEP"));
+        EXPECT_FALSE(Has(Ids(cat.AircraftList), "SHAD"));
     }
+    // Yuri's Revenge: the vehicles the file registers under their own IDs carry our names.
+    const Catalogues& yr = qm::ProgramCatalogues();
+    for (const char* item : {"SCHP-围攻直升机", "TELE-磁电坦克", "MIND-策划者"})
+        EXPECT_TRUE(Has(yr.VehicleList, Gbk(item))) << item;
+    for (const char* id : {"ELE", "TMIND", "CARRIERB", "DREDB"})
+        EXPECT_FALSE(Has(Ids(yr.VehicleList), id)) << id;
+    EXPECT_EQ(std::count(yr.BuildingList.begin(), yr.BuildingList.end(), Gbk("NAPSYA-未知")), 1);
     EXPECT_TRUE(qm::FileExists(dir_.file("Picture.pic")));
 }
 
@@ -112,32 +133,36 @@ struct MatchCase {
     const char* name;
     const char* section;
     TextList Catalogues::*list;
-    const Text& (*table)(int);
     const char* entries;  // registry body, CR LF lines
-    TextList unknown;
+    TextList expected;    // UTF-8 items
 };
 
-TEST_F(CatalogueTest, AnIdIsKnownOnlyWhenItIsAnIdOfTheTable) {
+TEST_F(CatalogueTest, AListShowsTheTableItemsTheRegistryListsThenItsOtherIdsOnce) {
     const MatchCase cases[] = {
-        {"part of a table ID", "BuildingTypes", &Catalogues::BuildingList, qm::BuildingTable,
-         "1=GAPOWR\r\n2=GAPOW\r\n3=CAMISC0\r\n", Unknown({"GAPOW", "CAMISC0"})},
-        {"part of a name", "BuildingTypes", &Catalogues::BuildingList, qm::BuildingTable,
-         "1=V3\r\n", Unknown({"V3"})},
-        {"comment of a known ID", "InfantryTypes", &Catalogues::InfantryList, qm::InfantryTable,
-         "1=E1\r\n2=E2 ;conscript\r\n3=DOG;dog\r\n", {}},
-        {"letter case", "InfantryTypes", &Catalogues::InfantryList, qm::InfantryTable,
-         "1=e1\r\n2=E1\r\n", Unknown({"e1"})},
-        {"comment cut, blanks removed", "InfantryTypes", &Catalogues::InfantryList,
-         qm::InfantryTable, "1=NEW ONE ; my unit ; more\r\n2=X\xA1\xA1Y;c\r\n",
-         Unknown({"NEWONE", "XY"})},
+        {"table order for named units, entry order for the others", "BuildingTypes",
+         &Catalogues::BuildingList, "1=ZZZ\r\n2=GAWEAP\r\n3=AAA\r\n4=GAPOWR\r\n",
+         {"GAPOWR-盟军发电厂", "GAWEAP-盟军战车工厂", "ZZZ-未知", "AAA-未知"}},
+        {"part of a table ID", "BuildingTypes", &Catalogues::BuildingList,
+         "1=GAPOW\r\n2=CAMISC0\r\n", {"GAPOW-未知", "CAMISC0-未知"}},
+        {"comment of a known ID", "InfantryTypes", &Catalogues::InfantryList,
+         "1=E1\r\n2=E2 ;conscript\r\n3=DOG;dog\r\n", {"E1-美国大兵", "E2-动员兵", "DOG-苏军警犬"}},
+        {"letter case", "InfantryTypes", &Catalogues::InfantryList, "1=e1\r\n2=E1\r\n",
+         {"E1-美国大兵", "e1-未知"}},
+        {"comment cut, blanks and tabs removed", "InfantryTypes", &Catalogues::InfantryList,
+         "1=NEW ONE ; my unit ; more\r\n2=X\xA1\xA1Y;c\r\n3=E1\t\t; tab\r\n",
+         {"E1-美国大兵", "NEWONE-未知", "XY-未知"}},
         {"empty value or only a comment", "InfantryTypes", &Catalogues::InfantryList,
-         qm::InfantryTable, "1=\r\n2=E1\r\n3= ;nothing\r\n", {}},
-        {"repeated unknown", "VehicleTypes", &Catalogues::VehicleList, qm::VehicleTable,
-         "1=NEWT\r\n2=MTNK\r\n3=NEWT\r\n4=MTNK\r\n", Unknown({"NEWT", "NEWT"})},
-        {"an ID of another category", "AircraftTypes", &Catalogues::AircraftList,
-         qm::AircraftTable, "1=ORCA\r\n2=ORC\r\n3=MTNK\r\n", Unknown({"ORC", "MTNK"})},
-        {"registry order", "AircraftTypes", &Catalogues::AircraftList, qm::AircraftTable,
-         "3=ZZ\r\n1=AA\r\n", Unknown({"ZZ", "AA"})},
+         "1=\r\n2=E1\r\n3= ;nothing\r\n", {"E1-美国大兵"}},
+        {"each ID once", "VehicleTypes", &Catalogues::VehicleList,
+         "1=NEWT\r\n2=MTNK\r\n3=NEWT\r\n4=MTNK\r\n", {"MTNK-灰熊坦克", "NEWT-未知"}},
+        {"lines that share a key each count", "VehicleTypes", &Catalogues::VehicleList,
+         "1=MTNK\r\n1=HTNK\r\n2=AAA\r\n2=BBB\r\n",
+         {"MTNK-灰熊坦克", "HTNK-犀牛坦克", "AAA-未知", "BBB-未知"}},
+        {"+= entries", "VehicleTypes", &Catalogues::VehicleList,
+         "+=MYTANK\r\n+=MTNK\r\n  += YOURTANK ; comment\r\n",
+         {"MTNK-灰熊坦克", "MYTANK-未知", "YOURTANK-未知"}},
+        {"named from another category's table", "AircraftTypes", &Catalogues::AircraftList,
+         "1=ORCA\r\n2=ORC\r\n3=MTNK\r\n", {"ORCA-入侵者战机", "ORC-未知", "MTNK-灰熊坦克"}},
     };
     for (const MatchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,14 +170,34 @@ TEST_F(CatalogueTest, AnIdIsKnownOnlyWhenItIsAnIdOfTheTable) {
             Rules("[General]\r\nName=Red Alert 2\r\n\r\n[" + std::string(c.section) + "]\r\n" +
                   c.entries + "\r\n[Next]\r\nA=B\r\n");
         const Catalogues cat = qm::MakeCatalogues(path, 1);
-        EXPECT_EQ(cat.*c.list, Concat(Items(c.table(1)), c.unknown));
+        TextList expected;
+        for (const Text& item : c.expected) expected.push_back(Gbk(item));
+        EXPECT_EQ(cat.*c.list, expected);
     }
 }
 
-TEST_F(CatalogueTest, UnknownCountriesGoToTheOwnerItemsAndTheOtherCountries) {
+TEST_F(CatalogueTest, AModWithItsOwnNameRemovedUnitsAndUnitsOfAnotherCategory) {
+    // A byte-order mark before the first header, a registry that lost stock units, aircraft
+    // registered as vehicles, and a tab before a comment.
+    const std::string path = Rules(
+        "\xEF\xBB\xBF[InfantryTypes]\r\n1=E1\r\n2=GGI\r\n\r\n"
+        "[General]\r\nName=Mental Omega\r\n\r\n"
+        "[VehicleTypes]\r\n1=MTNK\r\n2=ZEP\r\n3=SHAD\t; helicopter\r\n\r\n"
+        "[AircraftTypes]\r\n1=ORCA\r\n\r\n"
+        "[BuildingTypes]\r\n27=NADEPT\t; repair bay\r\n65=GTGCAN\t\t\t; Grand Cannon\r\n",
+        "Rulesmd.ini");
+    const Catalogues cat = qm::MakeCatalogues(path, 2);
+    EXPECT_EQ(cat.InfantryList, (TextList{Gbk("E1-美国大兵"), Gbk("GGI-重装大兵")}));
+    EXPECT_EQ(cat.VehicleList,
+              (TextList{Gbk("MTNK-灰熊坦克"), Gbk("ZEP-基洛夫飞艇"), Gbk("SHAD-夜鹰直升机")}));
+    EXPECT_EQ(cat.AircraftList, TextList{Gbk("ORCA-入侵者战机")});
+    EXPECT_EQ(cat.BuildingList, (TextList{Gbk("GTGCAN-巨炮"), Gbk("NADEPT-苏军维修厂")}));
+}
+
+TEST_F(CatalogueTest, UnknownCountriesGoToTheOwnerItemsAndTheOtherCountriesOnce) {
     const std::string path = Rules(
         "[Countries]\r\n0=Americans\r\n1=GDI\r\n2=Nod\r\n3=Neutral\r\n4=Special\r\n5=Arabs\r\n"
-        "6=Mars\r\n7=GD\r\n8=YuriCountry\r\n");
+        "6=Mars\r\n7=GD\r\n8=YuriCountry\r\n9=Mars\r\n");
     const Catalogues ra2 = qm::MakeCatalogues(path, 1);
     const TextList unknown = Unknown({"Mars", "GD", "YuriCountry"});
     EXPECT_EQ(ra2.CountryItems, Concat(Items(qm::CountryTable(1)), unknown));
@@ -162,29 +207,32 @@ TEST_F(CatalogueTest, UnknownCountriesGoToTheOwnerItemsAndTheOtherCountries) {
     EXPECT_EQ(yr.OtherCountries, Unknown({"Mars", "GD"}));
 }
 
-TEST_F(CatalogueTest, CompleteNameTableAppendsUnknownItemsToTheTableText) {
-    qm::RulesPath = Rules("[BuildingTypes]\r\n1=GAPOWR\r\n2=GAPOW\r\n");
-    const Text& table = qm::BuildingTable(1);
-    EXPECT_EQ(qm::CompleteNameTable(table, qm::BuildingWord()), table + Gbk("GAPOW-未知，"));
-    // Another category's registry is not there; an unknown word reads nothing.
-    EXPECT_EQ(qm::CompleteNameTable(table, qm::InfantryWord()), table);
-    EXPECT_EQ(qm::CompleteNameTable(table, Gbk("房屋")), table);
-
-    qm::RulesPath = dir_.file("missing.ini");
-    EXPECT_EQ(qm::CompleteNameTable(table, qm::BuildingWord()), table);
+TEST_F(CatalogueTest, WeaponsOfTheFileFollowTheTable) {
+    const std::string path = Rules(
+        "[VehicleTypes]\r\n1=MTNK\r\n2=HTNK\r\n\r\n"
+        "[InfantryTypes]\r\n1=E1\r\n\r\n"
+        "[MTNK]\r\nPrimary=MyLaser ; new gun\r\nSecondary=NoSection\r\nElitePrimary=105MM\r\n\r\n"
+        "[NotAUnit]\r\nPrimary=Hidden\r\n\r\n"
+        "[HTNK]\r\nsecondary = mylaser\r\nDeathWeapon=Boom\r\nWeapon1=Gatling\r\n\r\n"
+        "[E1]\r\nEliteSecondary=Zap\r\n\r\n"
+        "[mylaser]\r\nDamage=10\r\n[Boom]\r\n[Hidden]\r\n[Gatling]\r\n[Zap]\r\n");
+    const Catalogues cat = qm::MakeCatalogues(path, 1);
+    const TextList table = qm::SplitText(qm::WeaponTable(), ",");
+    EXPECT_EQ(cat.WeaponItems, Concat(table, Unknown({"MyLaser", "Boom", "Zap"})));
 }
 
-TEST_F(CatalogueTest, AMissingRulesFileGivesExactlyTheTables) {
+TEST_F(CatalogueTest, AMissingRulesFileListsNoUnits) {
     qm::RulesPath = dir_.file("Rulesmd.ini");
     qm::GameVersion = 2;
     qm::BuildCatalogues();
     const Catalogues& cat = qm::ProgramCatalogues();
-    EXPECT_EQ(cat.BuildingList, Items(qm::BuildingTable(2)));
-    EXPECT_EQ(cat.InfantryList, Items(qm::InfantryTable(2)));
-    EXPECT_EQ(cat.VehicleList, Items(qm::VehicleTable(2)));
-    EXPECT_EQ(cat.AircraftList, Items(qm::AircraftTable(2)));
+    EXPECT_TRUE(cat.BuildingList.empty());
+    EXPECT_TRUE(cat.InfantryList.empty());
+    EXPECT_TRUE(cat.VehicleList.empty());
+    EXPECT_TRUE(cat.AircraftList.empty());
     EXPECT_EQ(cat.CountryItems, Items(qm::CountryTable(2)));
     EXPECT_TRUE(cat.OtherCountries.empty());
+    EXPECT_EQ(cat.WeaponItems.size(), 177u);
 }
 
 TEST_F(CatalogueTest, ARebuildReplacesEverything) {
@@ -192,16 +240,16 @@ TEST_F(CatalogueTest, ARebuildReplacesEverything) {
     qm::GameVersion = 1;
     qm::BuildCatalogues();
     EXPECT_EQ(qm::ProgramCatalogues().OtherCountries, Unknown({"Mars"}));
-    EXPECT_EQ(qm::ProgramCatalogues().InfantryList.back(), Gbk("NEWGUY-未知"));
+    EXPECT_EQ(qm::ProgramCatalogues().InfantryList, Unknown({"NEWGUY"}));
 
     Rules("[InfantryTypes]\r\n1=E1\r\n");
     qm::BuildCatalogues();
     const Catalogues& cat = qm::ProgramCatalogues();
     EXPECT_TRUE(cat.OtherCountries.empty());
     EXPECT_EQ(cat.CountryItems, Items(qm::CountryTable(1)));
-    EXPECT_EQ(cat.InfantryList, Items(qm::InfantryTable(1)));
+    EXPECT_EQ(cat.InfantryList, TextList{Gbk("E1-美国大兵")});
     EXPECT_EQ(cat.WeaponItems.size(), 177u);
-    EXPECT_EQ(cat.PrerequisiteItems.size(), 110u);
+    EXPECT_TRUE(cat.PrerequisiteItems.empty());
 }
 
 TEST_F(CatalogueTest, AYuriFileReadAsEitherVersion) {

@@ -63,8 +63,8 @@ const char kInfantryIdsRa2[] =
     "JOSH, MUMY, WWLF";
 
 const char kVehicleIdsYr[] =
-    "AMCV, SMCV, PCV, MTNK, HTNK, LTNK, FV, HTK, YTNK, TTNK, MGTK, SREF, APOC, TNKD, BFRT, ELE, "
-    "DRON, V3, DTRUCK, DISK, CAOS, ROBO, HOWI, CMIN, CMON, HARV, HORV, SMIN, SMON, TMIND, LCRF, "
+    "AMCV, SMCV, PCV, MTNK, HTNK, LTNK, FV, HTK, YTNK, TTNK, MGTK, SREF, APOC, TNKD, BFRT, TELE, "
+    "DRON, V3, DTRUCK, DISK, CAOS, ROBO, HOWI, CMIN, CMON, HARV, HORV, SMIN, SMON, MIND, LCRF, "
     "SAPC, YHVR, DEST, AEGIS, CARRIER, HYD, DLPH, SQD, SUB, DRED, BSUB, CARRIERB, CDEST, TUG, "
     "CRUISE, DREDB, VLAD, CAR, EUROC, SUVB, STANG, SUVW, BUS, WINI, PICK, PTRUCK, TRUCKA, JEEP, "
     "TRUCKB, LIMO, TAXI, COP, CONA, PROPA, DDBX, BCAB, YCAB, DOLY, CBLC, FTRK, AMBU";
@@ -122,8 +122,8 @@ const TextList& YrOnlyBuildings() {
 const TextList& YrOnlyVehicles() {
     static const TextList items = GbkItems(
         {"PCV-尤里基地车", "LTNK-狂风坦克", "YTNK-格林机炮坦克", "BFRT-战斗要塞",
-         "ELE-磁电坦克", "DISK-镭射幽浮", "CAOS-神经突击车", "ROBO-机器人坦克", "SMIN-奴隶矿车",
-         "SMON-奴隶矿车[卸矿]", "TMIND-策划者", "YHVR-尤里气垫船", "BSUB-雷鸣潜艇"});
+         "TELE-磁电坦克", "DISK-镭射幽浮", "CAOS-神经突击车", "ROBO-机器人坦克", "SMIN-奴隶矿车",
+         "SMON-奴隶矿车[卸矿]", "MIND-策划者", "YHVR-尤里气垫船", "BSUB-雷鸣潜艇"});
     return items;
 }
 

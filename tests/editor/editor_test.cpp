@@ -60,6 +60,7 @@ Name=Red Alert 2
 [VehicleTypes]
 0=MTNK
 1=HTNK
+2=TELE
 
 [AircraftTypes]
 0=ORCA

@@ -23,6 +23,7 @@
 #include "app/qt_text.h"
 #include "app/window_globals.h"
 #include "catalogue/catalogues.h"
+#include "catalogue/name_tables.h"
 #include "editor/wait_window.h"
 #include "editor_test.h"
 #include "store/profile_file.h"
@@ -69,7 +70,10 @@ TEST_F(EditorWindowTest, OpensOnTheWelcomePageWithTheCataloguesInTheirLists) {
 
     const qm::Catalogues& c = qm::ProgramCatalogues();
     const QStringList weapons = ToQt(c.WeaponItems);
-    ASSERT_EQ(weapons.size(), 177);
+    // The weapon table, then the weapons of the file's own units that the table lacks.
+    ASSERT_GT(weapons.size(), 177);
+    EXPECT_EQ(weapons.mid(0, 177), ToQt(qm::SplitText(qm::WeaponTable(), ",")));
+    EXPECT_TRUE(weapons.contains("AKM-未知")) << weapons.mid(177).join(" ");
     for (QComboBox* list : {w.组合框_主武器, w.组合框_主升级, w.组合框_辅武器, w.组合框_辅升级})
         EXPECT_EQ(Items(list), weapons) << list->objectName();
     EXPECT_EQ(Items(w.组合框_死亡武器), QStringList{"None-无"} + weapons);

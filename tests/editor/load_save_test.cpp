@@ -149,7 +149,7 @@ CanDisguise=yes
     EXPECT_EQ(w.组合框_辅武器->currentText(), "Zapper");
 
     // No record, no image or name: the picture comes by the item's Chinese name.
-    Select("ELE");
+    Select("TELE");
     EXPECT_TRUE(w.编辑框_成本->text().isEmpty());
     EXPECT_EQ(w.组合框_主武器->currentIndex(), -1);
     EXPECT_EQ(w.单位图片->pixmap().size(), QSize(60, 48));

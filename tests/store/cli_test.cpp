@@ -68,6 +68,11 @@ TEST(Cli, GetSetDeleteKeysIdsAndTemplates) {
     const std::string as_ra2 = Cli({"list", dir.file("Rulesmd.ini"), "ra2", "infantry"}).out;
     EXPECT_NE(as_ra2.find("\nYURI-尤里\n"), std::string::npos);
     EXPECT_EQ(Cli({"list", dir.file("Rulesmd.ini"), "yr", "weapons"}).out.substr(0, 13), "105mm-炮弹\n");
+
+    // Every entry line is an entry: "+=" lines and lines sharing a key, comments and tabs cut.
+    Spit(f, "[VehicleTypes]\r\n+=MYTANK\r\n+=MTNK\t; stock\r\n1=A\r\n1=B\r\n");
+    EXPECT_EQ(Cli({"ids", f, "VehicleTypes"}).out, "MYTANK\nMTNK\nA\nB\n");
+    EXPECT_EQ(Cli({"list", f, "yr", "vehicles"}).out, "MTNK-灰熊坦克\nMYTANK-未知\nA-未知\nB-未知\n");
 }
 
 TEST(Cli, ExitStatusTellsUsageErrorsFromFailures) {

@@ -56,6 +56,27 @@ TEST_F(SettingsTest, RulesFilesAndTheirVersion) {
     EXPECT_FALSE(IsRulesFile(game_.file("case.ini")));
     EXPECT_FALSE(IsRulesFile(game_.file("missing.ini")));
 
+    // A mod that renamed the game is a rules file by its General section and registries.
+    struct Accept {
+        const char* name;
+        const char* bytes;
+        bool accepted;
+    } accepts[] = {
+        {"renamed, General and two registries",
+         "[General]\r\nName=Mental Omega\r\n[InfantryTypes]\r\n1=E1\r\n[BuildingTypes]\r\n1=X\r\n", true},
+        {"renamed, one registry only", "[General]\r\nName=Mod\r\n[VehicleTypes]\r\n1=MTNK\r\n", false},
+        {"registries but no General", "[InfantryTypes]\r\n1=E1\r\n[VehicleTypes]\r\n1=MTNK\r\n", false},
+        {"General in other letter case, empty registries",
+         "[general]\r\nName=x\r\n[AircraftTypes]\r\n[VehicleTypes]\r\n", true},
+        {"registry headers in other letter case", "[General]\r\n[infantrytypes]\r\n1=E1\r\n[vehicletypes]\r\n", false},
+        {"byte-order mark", "\xEF\xBB\xBF[InfantryTypes]\r\n1=E1\r\n[General]\r\n[BuildingTypes]\r\n", true},
+        {"an Install.ini", "[Game]\r\nPath=/g/\r\n[Document]\r\nYuriPath=/g/Rulesmd.ini\r\n", false},
+    };
+    for (const auto& a : accepts) {
+        Spit(game_.file("mod.ini"), a.bytes);
+        EXPECT_EQ(IsRulesFile(game_.file("mod.ini")), a.accepted) << a.name;
+    }
+
     struct Case {
         const char* path;
         int version;
