@@ -61,12 +61,14 @@ void Uncheck(QRadioButton* button) {
     button->setAutoExclusive(true);
 }
 
-// Only the ASCII letters and digits the hint beside the ID box asks for.
+// The ASCII letters and digits the hint beside the ID box asks for, and "_", which real mods
+// use. "-" stays out: it separates an ID from its name in every list.
 bool IsPlainId(const QString& id) {
     if (id.isEmpty()) return false;
     for (QChar c : id) {
         const char16_t u = c.unicode();
-        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
+        const bool ok = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                        u == '_';
         if (!ok) return false;
     }
     return true;
@@ -229,6 +231,11 @@ Text NewUnitWindow::AppearanceImageName() const {
     return Rules.GetImageName(ItemId(QtToGbk(组合框_外观->currentText())));
 }
 
+Text NewUnitWindow::NewUnitImage() const {
+    if (组合框_外观->currentIndex() <= 0) return {};  // "请选择单位外观...": no appearance
+    return Rules.AppearanceImage(ItemId(QtToGbk(组合框_外观->currentText())));
+}
+
 void NewUnitWindow::AppearanceChosen() {
     const std::string bytes = AppearancePictureBytes(AppearanceImageName());
     QPixmap picture;
@@ -273,7 +280,7 @@ void NewUnitWindow::GenerateUnit() {
     if (RefuseId(typed)) return;
     const Text id = QtToGbk(typed);
 
-    const Text image = AppearanceImageName();
+    const Text image = NewUnitImage();
     if (!Rules.CreateUnit(NewUnitRegistry, NewUnitKind, id, NewUnitMovement, image)) {
         services_.sounds->Play(Sound::Failure);
         services_.prompts->Message(

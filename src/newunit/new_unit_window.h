@@ -49,6 +49,8 @@ public:
     void FillAppearanceList();
     // The image name of the unit selected in 组合框_外观 (empty for the first item).
     Text AppearanceImageName() const;
+    // The "Image" a unit generated now gets: the chosen appearance's own image, or its ID.
+    Text NewUnitImage() const;
     // The click on 按钮_生成单位.
     void GenerateUnit();
 

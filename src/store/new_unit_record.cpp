@@ -51,7 +51,11 @@ constexpr KeyValue kFlyKeys[] = {
     {"ImpactLandSound", "RocketeerCrash"},
 };
 
-constexpr const char* kDriveLocomotor = "{92612C46-F71F-11d1-AC9F-006008055BB5}";
+// The game's locomotors, as its stock units use them.
+constexpr const char* kJumpjetLocomotor = "{92612C46-F71F-11d1-AC9F-006008055BB5}";
+constexpr const char* kWalkLocomotor = "{4A582744-9839-11d1-B709-00A024DDAFD1}";
+constexpr const char* kDriveLocomotor = "{4A582741-9839-11d1-B709-00A024DDAFD1}";
+constexpr const char* kHoverLocomotor = "{4A582742-9839-11d1-B709-00A024DDAFD1}";
 constexpr const char* kTeleportLocomotor = "{4A582747-9839-11d1-B709-00A024DDAFD1}";
 constexpr const char* kShipLocomotor = "{2BEA74E1-7CCA-11d3-BE14-00104B62A16C}";
 
@@ -59,16 +63,17 @@ struct Movement {
     const char* name;  // UTF-8; compared as GBK
     const char* zone;  // "MovementZone" and "MovementRestrictedTo"
     const char* speedType;
-    const char* locomotor;
+    const char* locomotor;          // infantry
+    const char* otherLocomotor;     // every other category
 };
 
-// Matched in this order.
+// Matched in this order. Walking infantry walk; a walking vehicle drives.
 constexpr Movement kMovements[] = {
-    {"飞行", "Fly", "Hover", kDriveLocomotor},
-    {"步行", "Normal", "Foot", kDriveLocomotor},
-    {"两栖", "Amphibious", "Hover", kDriveLocomotor},
-    {"传送", "Infantry", "", kTeleportLocomotor},
-    {"航行", "Water", "Float", kShipLocomotor},
+    {"飞行", "Fly", "Hover", kJumpjetLocomotor, kJumpjetLocomotor},
+    {"步行", "Normal", "Foot", kWalkLocomotor, kDriveLocomotor},
+    {"两栖", "Amphibious", "Hover", kHoverLocomotor, kHoverLocomotor},
+    {"传送", "Infantry", "", kTeleportLocomotor, kTeleportLocomotor},
+    {"航行", "Water", "Float", kShipLocomotor, kShipLocomotor},
 };
 
 const Movement* FindMovement(const Text& movement) {
@@ -155,7 +160,7 @@ bool RulesDocument::CreateUnit(const Text& registry, const Text& kind, const Tex
         w.Put(id, "MovementZone", m->zone);
         w.Put(id, "MovementRestrictedTo", m->zone);
         w.Put(id, "SpeedType", m->speedType);
-        w.Put(id, "Locomotor", m->locomotor);
+        w.Put(id, "Locomotor", infantry ? m->locomotor : m->otherLocomotor);
     }
     return w.Finish();
 }

@@ -53,7 +53,9 @@ const std::string kRules = kRulesHead + kRulesVehicles + kRulesAircraft + kRules
 
 const Lines& kCommon = qmtest::kNewUnitCommonLines;
 const Lines& kFly = qmtest::kNewUnitFlyLines;
-const char* const kDrive = "{92612C46-F71F-11d1-AC9F-006008055BB5}";
+const char* const kJumpjet = "{92612C46-F71F-11d1-AC9F-006008055BB5}";
+const char* const kWalk = "{4A582744-9839-11d1-B709-00A024DDAFD1}";
+const char* const kHover = "{4A582742-9839-11d1-B709-00A024DDAFD1}";
 
 Lines MovementLines(const std::string& zone, const std::string& speed, const std::string& loco) {
     return {"MovementZone=" + zone, "MovementRestrictedTo=" + zone, "SpeedType=" + speed,
@@ -339,14 +341,14 @@ TEST_F(NewUnitWindowTest, GeneratesEachKindOfUnit) {
              Section("Abcde500", {{"UIName=Name:Abcde500", "Name=Abcde500", "Image=GI", "Points=15",
                                    "IdleRate=6", "IFVMode=6", "Size=1", "Category=Soldier"},
                                   kCommon,
-                                  MovementLines("Normal", "Foot", kDrive)}),
+                                  MovementLines("Normal", "Foot", kWalk)}),
          "[InfantryTypes-new]\r\n0=Abcde500\r\n"},
         {"vehicle with no movement button", 2, nullptr, nullptr, "MTNK", "Tank1", "两栖",
          kRulesHead + kRulesVehicles + "5=Tank1\r\n" + kRulesAircraft + kRulesBuildings + kRulesUnits +
              Section("Tank1", {{"UIName=Name:Tank1", "Name=Tank1", "Image=MTNK", "Points=15", "Size=8",
                                 "Category=AFV"},
                                kCommon,
-                               MovementLines("Amphibious", "Hover", kDrive)}),
+                               MovementLines("Amphibious", "Hover", kHover)}),
          "[VehicleTypes-new]\r\n0=Tank1\r\n"},
         {"vehicle teleporting, no appearance", 2, nullptr, "单选框_传送方式", nullptr, "Tank2", "传送",
          kRulesHead + kRulesVehicles + "5=Tank2\r\n" + kRulesAircraft + kRulesBuildings + kRulesUnits +
@@ -357,7 +359,7 @@ TEST_F(NewUnitWindowTest, GeneratesEachKindOfUnit) {
          "[VehicleTypes-new]\r\n0=Tank2\r\n"},
         {"ship sailing", 2, "单选框_船只", "单选框_航行", "DEST", "Boat1", "航行",
          kRulesHead + kRulesVehicles + "5=Boat1\r\n" + kRulesAircraft + kRulesBuildings + kRulesUnits +
-             Section("Boat1", {{"UIName=Name:Boat1", "Name=Boat1", "Image=Destroyer", "Points=15", "Size=3",
+             Section("Boat1", {{"UIName=Name:Boat1", "Name=Boat1", "Image=DEST", "Points=15", "Size=3",
                                 "Category=AFV"},
                                kCommon,
                                MovementLines("Water", "Float", "{2BEA74E1-7CCA-11d3-BE14-00104B62A16C}")}),
@@ -370,11 +372,11 @@ TEST_F(NewUnitWindowTest, GeneratesEachKindOfUnit) {
                               kFly,
                               // "SpeedType" of the fly keys is set again in place
                               {"MovementZone=Fly", "MovementRestrictedTo=Fly",
-                               std::string("Locomotor=") + kDrive}}),
+                               std::string("Locomotor=") + kJumpjet}}),
          "[AircraftTypes-new]\r\n0=Jet1\r\n"},
         {"building", 4, nullptr, nullptr, "GAPOWR", "Plant1", "两栖",
          kRulesHead + kRulesVehicles + kRulesAircraft + kRulesBuildings + "2=Plant1\r\n" + kRulesUnits +
-             Section("Plant1", {{"UIName=Name:Plant1", "Name=Plant1", "Image=Allied Power Plant",
+             Section("Plant1", {{"UIName=Name:Plant1", "Name=Plant1", "Image=GAPOWR",
                                  "Points=15", "Size="}}),
          "[BuildingTypes-new]\r\n0=Plant1\r\n"},
     };

@@ -67,12 +67,14 @@ TEST_F(NewUnitRecordTest, InfantryAbcde500) {
                        "IdleRate=6", "IFVMode=6", "Size=1", "Category=Soldier"},
                       kCommon,
                       {"MovementZone=Normal", "MovementRestrictedTo=Normal", "SpeedType=Foot",
-                       "Locomotor={92612C46-F71F-11d1-AC9F-006008055BB5}"}}));
+                       "Locomotor={4A582744-9839-11d1-B709-00A024DDAFD1}"}}));
     EXPECT_EQ(Section("E1"), Lines{"Cost=200"});
 }
 
 TEST_F(NewUnitRecordTest, EachCategoryAndMovement) {
-    const std::string drive = "Locomotor={92612C46-F71F-11d1-AC9F-006008055BB5}";
+    const std::string jumpjet = "Locomotor={92612C46-F71F-11d1-AC9F-006008055BB5}";
+    const std::string drive = "Locomotor={4A582741-9839-11d1-B709-00A024DDAFD1}";
+    const std::string hover = "Locomotor={4A582742-9839-11d1-B709-00A024DDAFD1}";
     const std::string teleport = "Locomotor={4A582747-9839-11d1-B709-00A024DDAFD1}";
     const std::string ship = "Locomotor={2BEA74E1-7CCA-11d3-BE14-00104B62A16C}";
     const struct {
@@ -93,11 +95,21 @@ TEST_F(NewUnitRecordTest, EachCategoryAndMovement) {
          Concat({Head("NewJump", "JUMPJET"),
                  {"IdleRate=6", "IFVMode=6", "Size=1", "Category=Soldier"},
                  kCommon, kFly,
-                 {"MovementZone=Fly", "MovementRestrictedTo=Fly", drive}})},
+                 {"MovementZone=Fly", "MovementRestrictedTo=Fly", jumpjet}})},
+        {"InfantryTypes", "步兵", "两栖", "NewSwimmer", "E1",
+         Concat({Head("NewSwimmer", "E1"),
+                 {"IdleRate=6", "IFVMode=6", "Size=1", "Category=Soldier"},
+                 kCommon,
+                 {"MovementZone=Amphibious", "MovementRestrictedTo=Amphibious",
+                  "SpeedType=Hover", hover}})},
         {"VehicleTypes", "车辆", "两栖", "NewAmph", "MTNK",
          Concat({Head("NewAmph", "MTNK"), {"Size=8", "Category=AFV"}, kCommon,
                  {"MovementZone=Amphibious", "MovementRestrictedTo=Amphibious",
-                  "SpeedType=Hover", drive}})},
+                  "SpeedType=Hover", hover}})},
+        {"VehicleTypes", "车辆", "步行", "NewTank", "MTNK",
+         Concat({Head("NewTank", "MTNK"), {"Size=8", "Category=AFV"}, kCommon,
+                 {"MovementZone=Normal", "MovementRestrictedTo=Normal", "SpeedType=Foot",
+                  drive}})},
         {"VehicleTypes", "车辆", "航行", "NewBoat", "DEST",
          Concat({Head("NewBoat", "DEST"), {"Size=8", "Category=AFV"}, kCommon,
                  {"MovementZone=Water", "MovementRestrictedTo=Water", "SpeedType=Float", ship}})},
@@ -106,7 +118,7 @@ TEST_F(NewUnitRecordTest, EachCategoryAndMovement) {
                  {"MovementZone=Water", "MovementRestrictedTo=Water", "SpeedType=Float", ship}})},
         {"AircraftTypes", "飞行", "飞行", "NewPlane", "ORCA",
          Concat({Head("NewPlane", "ORCA"), {"Size=5", "Category=AirPower"}, kCommon, kFly,
-                 {"MovementZone=Fly", "MovementRestrictedTo=Fly", drive}})},
+                 {"MovementZone=Fly", "MovementRestrictedTo=Fly", jumpjet}})},
         {"AircraftTypes", "飞行", "步行", "NewWalker", "ORCA",
          Concat({Head("NewWalker", "ORCA"), {"Size=5", "Category=AirPower"}, kCommon,
                  {"MovementZone=Normal", "MovementRestrictedTo=Normal", "SpeedType=Foot",
@@ -132,6 +144,48 @@ TEST_F(NewUnitRecordTest, EachCategoryAndMovement) {
         const qm::TextList keys = qm::ListSectionKeys(qm::RulesPath, reg);
         EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size()) << reg;
     }
+}
+
+// The locomotors a new unit gets are the ones the stock game gives its own units of that kind:
+// walking infantry, driving tanks, hovering amphibious craft, jump-jet helicopters, ships.
+TEST_F(NewUnitRecordTest, LocomotorsAreThoseOfTheStockUnits) {
+    const struct {
+        const char* registry;
+        const char* kind;
+        const char* movement;
+        const char* stockUnit;
+    } cases[] = {
+        {"InfantryTypes", "步兵", "步行", "E1"},       {"InfantryTypes", "步兵", "步行", "GGI"},
+        {"VehicleTypes", "车辆", "步行", "MTNK"},      {"VehicleTypes", "车辆", "步行", "HOWI"},
+        {"VehicleTypes", "车辆", "两栖", "LCRF"},      {"VehicleTypes", "车辆", "两栖", "YHVR"},
+        {"VehicleTypes", "船只", "航行", "DEST"},      {"VehicleTypes", "车辆", "飞行", "SHAD"},
+        {"AircraftTypes", "飞行", "飞行", "SCHP"},
+    };
+    WriteRules(qm::TemplateBytes(2));
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.registry) + " " + c.movement + " like " + c.stockUnit);
+        const std::string id = "Loco" + std::to_string(n++);
+        ASSERT_TRUE(rules.CreateUnit(c.registry, Gbk(c.kind), id, Gbk(c.movement), ""));
+        const std::string stock = qm::ReadProfileValue(qm::RulesPath, c.stockUnit, "Locomotor");
+        ASSERT_FALSE(stock.empty());
+        EXPECT_EQ(qm::ReadProfileValue(qm::RulesPath, id, "Locomotor"), stock);
+    }
+}
+
+// A new unit takes the art of the unit it looks like: that unit's own "Image" without its
+// comment, or its ID when it has none; never its "Name".
+TEST_F(NewUnitRecordTest, AppearanceImage) {
+    WriteRules("[GAPILE]\r\nName=Allied Barracks ;needs different Given Name\r\n"
+               "[MTNK]\r\nName=Rhino Heavy Tank\r\n"
+               "[SPY]\r\nImage=SPY2 ; disguise art\r\nName=Spy\r\n"
+               "[E1]\r\nImage=GI\r\n");
+    EXPECT_EQ(rules.AppearanceImage("GAPILE"), "GAPILE");
+    EXPECT_EQ(rules.AppearanceImage("MTNK"), "MTNK");
+    EXPECT_EQ(rules.AppearanceImage("SPY"), "SPY2");
+    EXPECT_EQ(rules.AppearanceImage("E1"), "GI");
+    EXPECT_EQ(rules.AppearanceImage("NOSECTION"), "NOSECTION");
+    EXPECT_EQ(rules.AppearanceImage(""), "");
 }
 
 // The stock registries have gaps: neither their entry count nor that count plus one is
