@@ -40,12 +40,14 @@ BENCHMARK(BM_LoadUnit)->Unit(benchmark::kMicrosecond);
 void BM_SaveUnit(benchmark::State& state) {
     UseBigFile();
     qm::RulesDocument rules;
-    qm::UnitRecord u;
-    rules.LoadUnit(qm::kVehicleTypes, UnitId(), u);
+    qm::UnitRecord loaded;
+    rules.LoadUnit(qm::kVehicleTypes, UnitId(), loaded);
     int i = 0;
     for (auto _ : state) {
+        qm::UnitRecord u = loaded;
         u.cost = std::to_string(700 + (i++ % 2));
-        if (!rules.SaveUnit(qm::kVehicleTypes, UnitId(), u)) state.SkipWithError("save failed");
+        if (!rules.SaveUnit(qm::kVehicleTypes, UnitId(), loaded, u)) state.SkipWithError("save failed");
+        loaded = u;
     }
 }
 BENCHMARK(BM_SaveUnit)->Unit(benchmark::kMillisecond);
@@ -56,10 +58,11 @@ void BM_LoadAndSaveUnit(benchmark::State& state) {
     qm::RulesDocument rules;
     int i = 0;
     for (auto _ : state) {
-        qm::UnitRecord u;
-        rules.LoadUnit(qm::kVehicleTypes, UnitId(), u);
+        qm::UnitRecord loaded;
+        rules.LoadUnit(qm::kVehicleTypes, UnitId(), loaded);
+        qm::UnitRecord u = loaded;
         u.cost = std::to_string(700 + (i++ % 2));
-        if (!rules.SaveUnit(qm::kVehicleTypes, UnitId(), u)) state.SkipWithError("save failed");
+        if (!rules.SaveUnit(qm::kVehicleTypes, UnitId(), loaded, u)) state.SkipWithError("save failed");
     }
 }
 BENCHMARK(BM_LoadAndSaveUnit)->Unit(benchmark::kMillisecond);

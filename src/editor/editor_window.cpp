@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,6 +121,7 @@ QString AsciiUpper(QString text) {
 }
 
 const QString kCloseQuestion = QStringLiteral("您真的要关闭『Quillmere』吗？");
+const QString kLeaveQuestion = QStringLiteral("当前单位的修改还没有保存！\r\n\r\n是否保存？");
 
 // Toolbar entries: caption and icon, none for a separator.
 struct ToolbarEntry {
@@ -389,8 +392,7 @@ void EditorWindow::BuildEditorPage() {
 }
 
 void EditorWindow::Connect() {
-    connect(单位列表框, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current) { UnitSelected(current); });
+    connect(单位列表框, &QTreeWidget::currentItemChanged, this, &EditorWindow::UnitSelected);
     connect(按钮_保存单位, &QPushButton::clicked, this, &EditorWindow::SaveClicked);
     connect(按钮_重置内容, &QPushButton::clicked, this, [this] { ResetUnitForm(ResetMode::Content); });
     connect(按钮_增加前提, &QPushButton::clicked, this, &EditorWindow::AddPrerequisiteClicked);
@@ -480,6 +482,8 @@ void EditorWindow::BuildCatalogues() {
 }
 
 void EditorWindow::ShowCategory(const TextList& list) {
+    HideOtherCountries();
+    unitLoaded_ = false;
     单位图片->clear();
     单位列表框->show();
     分组框->show();
@@ -571,7 +575,7 @@ void EditorWindow::ToolbarClicked(int index) {
     case 10: OpenGameDirWindow(); break;
     case 11: OpenSettingsWindow(2); break;
     case 12:
-        if (AskToClose()) {
+        if (AskToClose() && LeaveUnit()) {
             closeConfirmed_ = true;
             close();
         }
@@ -587,7 +591,9 @@ void EditorWindow::OpenNewUnitWindow(int category) {
 }
 
 void EditorWindow::EditNewUnitNow() {
+    const bool leave = LeaveUnit();
     BuildCatalogues();
+    if (!leave) return;  // the form keeps the unit whose save failed
     const Catalogues& c = ProgramCatalogues();
     if (CurrentCategory == kBuildingTypes) ShowCategory(c.BuildingList);
     else if (CurrentCategory == kAircraftTypes) ShowCategory(c.AircraftList);
@@ -607,6 +613,15 @@ void EditorWindow::OpenGameDirWindow() {
 }
 
 void EditorWindow::CategoryClicked(const char* registry) {
+    HideOtherCountries();
+    if (!LeaveUnit()) {
+        // The save failed: the category stays, and so does its pressed button.
+        const std::pair<const char*, int> buttons[] = {
+            {kInfantryTypes, 3}, {kVehicleTypes, 4}, {kAircraftTypes, 5}, {kBuildingTypes, 6}};
+        for (const auto& [category, index] : buttons)
+            if (CurrentCategory == category) 工具条项目[index]->setChecked(true);
+        return;
+    }
     CurrentCategory = registry;
     选择夹->setCurrentIndex(1);
     const Catalogues& c = ProgramCatalogues();
@@ -621,7 +636,7 @@ bool EditorWindow::AskToClose() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    if (closeConfirmed_ || AskToClose()) {
+    if (closeConfirmed_ || (AskToClose() && LeaveUnit())) {
         event->accept();
     } else {
         event->ignore();
@@ -629,8 +644,27 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == 其他国家列表 && event->type() == QEvent::FocusOut) 其他国家列表->hide();
+    if (watched == 其他国家列表) {
+        if (event->type() == QEvent::FocusOut) HideOtherCountries();
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            HideOtherCountries();
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && 其他国家列表->isVisible()) {
+        // A click anywhere else in the window closes the list; the button toggles it itself.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && widget != 其他国家_按钮 &&
+            !其他国家列表->isAncestorOf(widget))
+            HideOtherCountries();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void EditorWindow::HideOtherCountries() {
+    if (!其他国家列表->isVisible()) return;
+    其他国家列表->hide();
+    qApp->removeEventFilter(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -700,13 +734,19 @@ void EditorWindow::ShowRecord(const UnitRecord& u) {
     选择框_可以变身->setChecked(u.canDisguise);
     选择框_长时变身->setChecked(u.permaDisguise);
     选择框_不受控制->setChecked(u.immuneToPsionics);
-    选择框_不能碾压->setChecked(u.crushable);
+    选择框_不能碾压->setChecked(u.notCrushable);
     选择框_死亡爆炸->setChecked(u.explodes);
 }
 
-void EditorWindow::UnitSelected(QTreeWidgetItem* current) {
+void EditorWindow::UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
     // The list emptied or lost its current item: there is no unit to load.
     if (!current) return;
+    if (!LeaveUnit()) {
+        // The save failed: the list goes back to the unit the form still holds.
+        const QSignalBlocker block(单位列表框);
+        单位列表框->setCurrentItem(previous);
+        return;
+    }
     ResetUnitForm(ResetMode::Content);
     const Text item = QtToGbk(current->text(0));
     const Text id = ItemId(item);
@@ -744,6 +784,11 @@ void EditorWindow::UnitSelected(QTreeWidgetItem* current) {
 
     ShowPrerequisites();
     UpdateDeleteControls();
+
+    loaded_ = FormRecord();
+    loadedId_ = id;
+    loadedCategory_ = CurrentCategory;
+    unitLoaded_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -787,7 +832,7 @@ UnitRecord EditorWindow::FormRecord() const {
     u.canDisguise = 选择框_可以变身->isChecked();
     u.permaDisguise = 选择框_长时变身->isChecked();
     u.immuneToPsionics = 选择框_不受控制->isChecked();
-    u.crushable = 选择框_不能碾压->isChecked();
+    u.notCrushable = 选择框_不能碾压->isChecked();
     u.explodes = 选择框_死亡爆炸->isChecked();
     u.primary = ListValue(组合框_主武器);
     u.secondary = ListValue(组合框_辅武器);
@@ -806,18 +851,37 @@ UnitRecord EditorWindow::FormRecord() const {
 void EditorWindow::SaveClicked() {
     const QTreeWidgetItem* current = 单位列表框->currentItem();
     const Text id = current ? ItemId(QtToGbk(current->text(0))) : Text();
-    if (id.empty() || CurrentCategory.empty()) {
+    // The form always holds the unit selected in the list; without one there is nothing to save.
+    if (id.empty() || CurrentCategory.empty() || !unitLoaded_ || id != loadedId_) {
         services_.sounds->Play(Sound::Failure);
         return;
     }
-    if (Rules.SaveUnit(CurrentCategory, id, FormRecord())) {
+    SaveLoadedUnit();
+}
+
+bool EditorWindow::FormChanged() const { return unitLoaded_ && FormRecord() != loaded_; }
+
+bool EditorWindow::SaveLoadedUnit() {
+    const UnitRecord now = FormRecord();
+    if (Rules.SaveUnit(loadedCategory_, loadedId_, loaded_, now)) {
+        loaded_ = now;
         services_.sounds->Play(Sound::Success);
-        return;
+        return true;
     }
     services_.sounds->Play(Sound::Failure);
     services_.prompts->Message(
         QStringLiteral("保存失败！\r\n\r\n无法写入配置文件：") + PathToQt(RulesPath),
         PromptIcon::Warning, QStringLiteral("错误"));
+    return false;
+}
+
+bool EditorWindow::LeaveUnit() {
+    if (!FormChanged()) return true;
+    if (!services_.prompts->Question(kLeaveQuestion, PromptIcon::Information)) {
+        unitLoaded_ = false;  // the edits are dropped
+        return true;
+    }
+    return SaveLoadedUnit();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -828,14 +892,14 @@ void EditorWindow::ShowOwners(const Text& owner) {
     for (const Text& piece : ListPieces(owner)) {
         bool named = false;
         for (size_t i = 0; i < kCountryTable.size() && !named; ++i) {
-            if (piece == kCountryTable[i].id) {
+            if (EqualsNoCase(piece, kCountryTable[i].id)) {
                 boxes[i]->setChecked(true);
                 named = true;
             }
         }
         for (int i = 0; i < 其他国家列表->count() && !named; ++i) {
             QListWidgetItem* row = 其他国家列表->item(i);
-            if (ItemId(QtToGbk(row->text())) == piece) {
+            if (EqualsNoCase(ItemId(QtToGbk(row->text())), piece)) {
                 row->setCheckState(Qt::Checked);
                 named = true;
             }
@@ -865,12 +929,14 @@ void EditorWindow::InvertCountriesClicked() {
 
 void EditorWindow::OtherCountriesClicked() {
     if (其他国家列表->isVisible()) {
-        其他国家列表->hide();
+        HideOtherCountries();
         return;
     }
     其他国家列表->show();
     其他国家列表->raise();
     其他国家列表->setFocus(Qt::OtherFocusReason);
+    // Watches clicks elsewhere in the window while the list is open.
+    qApp->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -914,7 +980,7 @@ void EditorWindow::AddPrerequisiteClicked() {
     Text explanation = QtToGbk(编辑框_前提说明->toPlainText());
     if (!prerequisites.empty()) {
         for (const Text& piece : ListPieces(prerequisites)) {
-            if (piece == id) {
+            if (EqualsNoCase(piece, id)) {
                 services_.prompts->Message(QStringLiteral("已存在的项目！"), PromptIcon::Information,
                                            QStringLiteral("错误！"));
                 return;

@@ -198,8 +198,17 @@ private:
     bool AskToClose();
     void EditNewUnitNow();
 
-    void UnitSelected(QTreeWidgetItem* current);
+    void UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void SaveClicked();
+    // True when the form holds something else than the unit's load (or its last save) gave it.
+    bool FormChanged() const;
+    // Before the form is reloaded or cleared: a changed form asks whether to save it. Yes saves
+    // the loaded unit, No drops the edits. False only when the save failed: stay on the unit.
+    bool LeaveUnit();
+    // Writes what changed in the form into the loaded unit; answers with a sound, and with an
+    // error box when the write failed.
+    bool SaveLoadedUnit();
+    void HideOtherCountries();
     void AddPrerequisiteClicked();
     void DeletePrerequisiteClicked();
     void InvertCountriesClicked();
@@ -221,6 +230,12 @@ private:
     // Pieces of the loaded owner text that name none of the ten countries and no item of
     // 其他国家列表; saved back after them.
     TextList otherOwnerPieces_;
+    // The unit in the form and what its load put into the controls; a save writes only what
+    // differs from it and then remembers what it saved.
+    bool unitLoaded_ = false;
+    Text loadedId_;
+    Text loadedCategory_;
+    UnitRecord loaded_;
     bool closeConfirmed_ = false;
 };
 

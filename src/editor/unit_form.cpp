@@ -36,7 +36,7 @@ Text PrerequisiteName(const TextList& buildingList, const Text& id) {
     const Text* found = nullptr;
     Text name;
     for (const Text& item : buildingList) {
-        if (!ContainsText(item, id)) continue;
+        if (!EqualsNoCase(ItemId(item), id)) continue;
         found = &item;
     }
     if (found) name = ItemName(*found);

@@ -38,8 +38,8 @@ Text RemoveListPiece(const Text& list, size_t index);
 // when there is no second "-"); empty when the item has no "-".
 Text ItemName(const Text& item);
 
-// The Chinese name of a prerequisite: the name part of the last building item whose text
-// contains id (letter case significant), "未知" when that part is empty or no item contains id.
+// The Chinese name of a prerequisite: the name part of the last building item whose ID is id
+// in any letter case, "未知" when that part is empty or no item has that ID.
 Text PrerequisiteName(const TextList& buildingList, const Text& id);
 
 }  // namespace qm

@@ -230,7 +230,7 @@ void SettingsWindow::BuildParadropPage() {
     进度条4 = MakeSeparatorLine(page, "进度条4", 175, 56, 2, 14);
     标签14 = MakeControl<QLabel>(page, "标签14", QStringLiteral("苏军伞兵空降时间："), 187, 56, 112, 13);
     编辑框_苏军间隔 = MakeControl<QLineEdit>(page, "编辑框_苏军间隔", 295, 54, 27, 16);
-    编辑框_苏军间隔->setValidator(WholeNumbers(编辑框_苏军间隔));
+    编辑框_苏军间隔->setValidator(DecimalNumbers(编辑框_苏军间隔));
     进度条5 = MakeSeparatorLine(page, "进度条5", 8, 78, 336, 6);
 
     标签15 = MakeControl<QLabel>(page, "标签15", QStringLiteral("伞兵空降国家："), 14, 92, 83, 13);
@@ -337,8 +337,11 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---- basic settings ----
 
 void SettingsWindow::LoadBasicBoxes() {
-    const GeneralSettings settings = Rules.LoadGeneralSettings();
-    for (const BasicBox& b : kBasicBoxes) (this->*b.box)->setText(GbkToQt(settings.*b.value));
+    loadedSettings_ = Rules.LoadGeneralSettings();
+    for (const BasicBox& b : kBasicBoxes) (this->*b.box)->setText(GbkToQt(loadedSettings_.*b.value));
+    // What the boxes show now is what a save compares with: a box that reads the same text
+    // after a round trip through the widget is unchanged.
+    for (const BasicBox& b : kBasicBoxes) loadedSettings_.*b.value = QtToGbk((this->*b.box)->text());
 }
 
 void SettingsWindow::GreyYurisRevengeBoxes() {
@@ -365,7 +368,7 @@ void SettingsWindow::SaveBasic() {
 
     GeneralSettings settings;
     for (const BasicBox& b : kBasicBoxes) settings.*b.value = QtToGbk((this->*b.box)->text());
-    if (!Rules.SaveGeneralSettings(settings)) {
+    if (!Rules.SaveGeneralSettings(loadedSettings_, settings)) {
         // The boxes keep the user's texts, so the save can be tried again.
         ReportFailedSave();
         return;
@@ -400,10 +403,14 @@ void SettingsWindow::PrepareParadrop() {
     const ParadropTimes times = Rules.LoadParadropTimes();
     编辑框_盟军间隔->setText(GbkToQt(times.allied));
     编辑框_苏军间隔->setText(GbkToQt(times.soviet));
+    loadedTimes_ = ShownTimes();
     if (GameVersion == 2) 组合框_国家选择->addItem(kSides[3].item, kSides[3].name);
     组合框_国家选择->setCurrentIndex(-1);
     ShownSide.clear();
     ParadropEdited = false;
+    loadedSide_.clear();
+    loadedRows_.clear();
+    loadedList_ = {};
 }
 
 void SettingsWindow::AddRow(const QString& unit, const QString& count) {
@@ -426,6 +433,7 @@ void SettingsWindow::SideChosen(int index) {
     兵种列表->clear();
     const QString side = 组合框_国家选择->itemData(index).toString();
     const ParadropList list = Rules.LoadParadrop(QtToGbk(side));
+    loadedList_ = list;
     if (!ContainsText(list.units, ",") && !ContainsText(list.counts, ",")) {
         AddRow(GbkToQt(list.units), GbkToQt(list.counts));
     } else {
@@ -436,8 +444,23 @@ void SettingsWindow::SideChosen(int index) {
         while (units.size() < counts.size()) units.push_back(kEmptyUnit);
         for (size_t i = 0; i < units.size(); ++i) AddRow(GbkToQt(units[i]), GbkToQt(counts[i]));
     }
+    loadedRows_ = ShownRows();
+    loadedSide_ = side;
     ShownSide = side;
     ParadropEdited = false;
+}
+
+SettingsWindow::Rows SettingsWindow::ShownRows() const {
+    Rows rows;
+    for (int i = 0; i < 兵种列表->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = 兵种列表->topLevelItem(i);
+        rows.emplace_back(row->text(1), row->text(2));
+    }
+    return rows;
+}
+
+ParadropTimes SettingsWindow::ShownTimes() const {
+    return {QtToGbk(编辑框_盟军间隔->text()), QtToGbk(编辑框_苏军间隔->text())};
 }
 
 void SettingsWindow::MarkListEdited() {
@@ -457,7 +480,8 @@ void SettingsWindow::AddUnit() {
         return;
     }
     const QString id = GbkToQt(ItemId(QtToGbk(组合框_兵种选择->currentText())));
-    if (!兵种列表->findItems(id, Qt::MatchExactly | Qt::MatchCaseSensitive, 1).isEmpty()) {
+    // Unit IDs are the same in any letter case to the game.
+    if (!兵种列表->findItems(id, Qt::MatchFixedString, 1).isEmpty()) {
         prompts.Message(QStringLiteral("存在的兵种项目！\r\n\r\n请选择其他兵种或修改该兵种！"),
                         PromptIcon::Information);
         return;
@@ -533,10 +557,19 @@ void SettingsWindow::SaveParadrop() {
         counts.push_back(std::move(count));
     }
     const ParadropList list{JoinText(units, ","), JoinText(counts, ",")};
-    const ParadropTimes times{QtToGbk(编辑框_盟军间隔->text()), QtToGbk(编辑框_苏军间隔->text())};
-    if (!Rules.SaveParadrop(QtToGbk(side), list, times)) {
+    const ParadropTimes times = ShownTimes();
+    // Rows as they were loaded leave the side's keys as they are, whatever they would be
+    // written as.
+    const bool rowsUntouched = side == loadedSide_ && ShownRows() == loadedRows_;
+    if (!Rules.SaveParadrop(QtToGbk(side), rowsUntouched ? list : loadedList_, list,
+                            loadedTimes_, times)) {
         ReportFailedSave();
         return;
+    }
+    loadedTimes_ = times;
+    if (!rowsUntouched) {
+        loadedList_ = list;
+        loadedRows_ = ShownRows();
     }
     services_.sounds->Play(Sound::Success);
     prompts.Message(kSaved, PromptIcon::Information, kSavedCaption);

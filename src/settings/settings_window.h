@@ -6,9 +6,12 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 #include <functional>
 
 #include "app/services.h"
+#include "store/rules_document.h"
 
 class QComboBox;
 class QFrame;
@@ -140,9 +143,20 @@ private:
     // The failed-write report shared by both saves.
     void ReportFailedSave();
 
+    using Rows = std::vector<std::pair<QString, QString>>;
+    Rows ShownRows() const;
+    ParadropTimes ShownTimes() const;
+
     Services services_;
     QString ShownSide;
     bool ParadropEdited = false;
+    // What the pages loaded (and, after a save, what they saved): a save writes only what
+    // differs from it.
+    GeneralSettings loadedSettings_;
+    ParadropTimes loadedTimes_;
+    QString loadedSide_;
+    Rows loadedRows_;
+    ParadropList loadedList_;
     int AboutPictureIndex = 0;
 };
 

@@ -1,4 +1,5 @@
 // Game-wide settings and paradrops: the basic settings page and the paradrop page.
+#include "store/game_value.h"
 #include "store/rules_document.h"
 #include "store/rules_io.h"
 
@@ -16,14 +17,42 @@ bool IsYurisRevenge() { return GameVersion == 2; }
 // The nuke of Yuri's Revenge is "NukeSpecial"; Red Alert 2 calls it "MultiSpecial".
 const char* NukeSection() { return IsYurisRevenge() ? "NukeSpecial" : "MultiSpecial"; }
 
+// A value as the game reads it.
+Text Read(const char* section, const char* key) { return GameValue(RulesValue(section, key)); }
+
 // One box shows two keys; the second key is the one shown. When the file lacks it, the box
-// shows the first key instead, so a save does not wipe a value the file holds.
+// shows the first key instead.
 Text PairValue(const char* section, const char* first, const char* second) {
-    Text shown = RulesValue(section, first);
-    Text last = RulesValue(section, second);
+    Text shown = Read(section, first);
+    Text last = Read(section, second);
     if (!last.empty()) shown = std::move(last);
     return shown;
 }
+
+// One box of the basic page: its member, and the one or two keys it feeds.
+struct GeneralBox {
+    Text GeneralSettings::*text;
+    const char* section;  // nullptr: the nuke's section, which differs between the games
+    const char* key;
+    const char* secondKey;
+    bool yurisRevengeOnly;
+};
+
+// In the order a save writes them.
+constexpr GeneralBox kGeneralBoxes[] = {
+    {&GeneralSettings::minMoney, kMultiplayer, "MinMoney", nullptr, false},
+    {&GeneralSettings::maxMoney, kMultiplayer, "MaxMoney", nullptr, false},
+    {&GeneralSettings::unitCount, kMultiplayer, "UnitCount", "MaxUnitCount", false},
+    {&GeneralSettings::buildSpeed, kGeneral, "BuildSpeed", nullptr, false},
+    {&GeneralSettings::crateMoney, kCrateRules, "SoloCrateMoney", nullptr, false},
+    {&GeneralSettings::crateCount, kCrateRules, "CrateMinimum", "CrateMaximum", false},
+    {&GeneralSettings::lightningStorm, "LightningStormSpecial", kRechargeTime, nullptr, false},
+    {&GeneralSettings::chronoSphere, "ChronoSphereSpecial", kRechargeTime, nullptr, false},
+    {&GeneralSettings::ironCurtain, "IronCurtainSpecial", kRechargeTime, nullptr, false},
+    {&GeneralSettings::nuke, nullptr, kRechargeTime, nullptr, false},
+    {&GeneralSettings::geneticConverter, "GeneticConverterSpecial", kRechargeTime, nullptr, true},
+    {&GeneralSettings::psychicDominator, "PsychicDominatorSpecial", kRechargeTime, nullptr, true},
+};
 
 struct ParadropKeys {
     const char* side;  // UTF-8; compared as GBK
@@ -53,42 +82,22 @@ const ParadropKeys* FindParadropKeys(const Text& side) {
 
 GeneralSettings RulesDocument::LoadGeneralSettings() const {
     GeneralSettings s;
-    s.minMoney = RulesValue(kMultiplayer, "MinMoney");
-    s.maxMoney = RulesValue(kMultiplayer, "MaxMoney");
-    s.unitCount = PairValue(kMultiplayer, "UnitCount", "MaxUnitCount");
-    s.buildSpeed = RulesValue(kGeneral, "BuildSpeed");
-    s.crateMoney = RulesValue(kCrateRules, "SoloCrateMoney");
-    s.crateCount = PairValue(kCrateRules, "CrateMinimum", "CrateMaximum");
-    s.lightningStorm = RulesValue("LightningStormSpecial", kRechargeTime);
-    s.chronoSphere = RulesValue("ChronoSphereSpecial", kRechargeTime);
-    s.ironCurtain = RulesValue("IronCurtainSpecial", kRechargeTime);
-    s.nuke = RulesValue(NukeSection(), kRechargeTime);
-    if (IsYurisRevenge()) {
-        s.geneticConverter = RulesValue("GeneticConverterSpecial", kRechargeTime);
-        s.psychicDominator = RulesValue("PsychicDominatorSpecial", kRechargeTime);
+    for (const GeneralBox& b : kGeneralBoxes) {
+        if (b.yurisRevengeOnly && !IsYurisRevenge()) continue;
+        const char* section = b.section ? b.section : NukeSection();
+        s.*b.text = b.secondKey ? PairValue(section, b.key, b.secondKey) : Read(section, b.key);
     }
     return s;
 }
 
-bool RulesDocument::SaveGeneralSettings(const GeneralSettings& s) {
+bool RulesDocument::SaveGeneralSettings(const GeneralSettings& loaded, const GeneralSettings& s) {
     RulesWriter w;
-    w.Put(kMultiplayer, "MinMoney", s.minMoney);
-    w.Put(kMultiplayer, "MaxMoney", s.maxMoney);
-    w.Put(kMultiplayer, "UnitCount", s.unitCount);
-    w.Put(kMultiplayer, "MaxUnitCount", s.unitCount);
-    w.Put(kGeneral, "BuildSpeed", s.buildSpeed);
-    // Every save also sets the money crate to the program's fixed value.
-    w.Put("Powerups", "Money", "20,VETERAN,yes,2");
-    w.Put(kCrateRules, "SoloCrateMoney", s.crateMoney);
-    w.Put(kCrateRules, "CrateMinimum", s.crateCount);
-    w.Put(kCrateRules, "CrateMaximum", s.crateCount);
-    w.Put("LightningStormSpecial", kRechargeTime, s.lightningStorm);
-    w.Put("ChronoSphereSpecial", kRechargeTime, s.chronoSphere);
-    w.Put("IronCurtainSpecial", kRechargeTime, s.ironCurtain);
-    w.Put(NukeSection(), kRechargeTime, s.nuke);
-    if (IsYurisRevenge()) {
-        w.Put("GeneticConverterSpecial", kRechargeTime, s.geneticConverter);
-        w.Put("PsychicDominatorSpecial", kRechargeTime, s.psychicDominator);
+    for (const GeneralBox& b : kGeneralBoxes) {
+        if (b.yurisRevengeOnly && !IsYurisRevenge()) continue;
+        if (loaded.*b.text == s.*b.text) continue;
+        const char* section = b.section ? b.section : NukeSection();
+        w.PutKeepingComment(section, b.key, s.*b.text);
+        if (b.secondKey) w.PutKeepingComment(section, b.secondKey, s.*b.text);
     }
     return w.Finish();
 }
@@ -96,28 +105,31 @@ bool RulesDocument::SaveGeneralSettings(const GeneralSettings& s) {
 ParadropList RulesDocument::LoadParadrop(const Text& side) const {
     ParadropList list;
     if (const ParadropKeys* k = FindParadropKeys(side)) {
-        list.units = RulesValue(kGeneral, k->units);
-        list.counts = RulesValue(kGeneral, k->counts);
+        list.units = Read(kGeneral, k->units);
+        list.counts = Read(kGeneral, k->counts);
     }
     return list;
 }
 
-bool RulesDocument::SaveParadrop(const Text& side, const ParadropList& list,
+bool RulesDocument::SaveParadrop(const Text& side, const ParadropList& loaded,
+                                 const ParadropList& list, const ParadropTimes& loadedTimes,
                                  const ParadropTimes& times) {
     RulesWriter w;
     if (const ParadropKeys* k = FindParadropKeys(side)) {
-        w.Put(kGeneral, k->units, list.units);
-        w.Put(kGeneral, k->counts, list.counts);
+        if (list.units != loaded.units) w.PutKeepingComment(kGeneral, k->units, list.units);
+        if (list.counts != loaded.counts) w.PutKeepingComment(kGeneral, k->counts, list.counts);
     }
-    w.Put("AmericanParaDropSpecial", kRechargeTime, times.allied);
-    w.Put("ParaDropSpecial", kRechargeTime, times.soviet);
+    if (times.allied != loadedTimes.allied)
+        w.PutKeepingComment("AmericanParaDropSpecial", kRechargeTime, times.allied);
+    if (times.soviet != loadedTimes.soviet)
+        w.PutKeepingComment("ParaDropSpecial", kRechargeTime, times.soviet);
     return w.Finish();
 }
 
 ParadropTimes RulesDocument::LoadParadropTimes() const {
     ParadropTimes t;
-    t.allied = RulesValue("AmericanParaDropSpecial", kRechargeTime);
-    t.soviet = RulesValue("ParaDropSpecial", kRechargeTime);
+    t.allied = Read("AmericanParaDropSpecial", kRechargeTime);
+    t.soviet = Read("ParaDropSpecial", kRechargeTime);
     return t;
 }
 

@@ -4,6 +4,11 @@
 // are added in that order. The windows pass plain structs in and out and map them onto their
 // controls; each member names the control it belongs to.
 //
+// Values reach the windows as the game reads them: the comment after a value is cut and the
+// blanks around it trimmed. A save is handed what the window loaded and what it holds now,
+// and writes a key only when the field that feeds it changed, so an untouched save leaves the
+// file byte for byte as it was; a written value keeps the comment that followed the old one.
+//
 // A save writes its keys one after another and puts them on disk together, in one
 // replacement of the file, so a save that fails on disk leaves the file as it was. A value
 // the profile layer refuses (one that would break the file's lines) does not hold back the
@@ -41,7 +46,7 @@ struct UnitRecord {
     bool canDisguise = false;       // 选择框_可以变身    "CanDisguise" (not aircraft)
     bool permaDisguise = false;     // 选择框_长时变身    "PermaDisguise" (not aircraft)
     bool immuneToPsionics = false;  // 选择框_不受控制    "ImmuneToPsionics"
-    bool crushable = false;         // 选择框_不能碾压    "Crushable" (not inverted)
+    bool notCrushable = false;      // 选择框_不能碾压    "Crushable": checked is "no"
     bool explodes = false;          // 选择框_死亡爆炸    "Explodes"
 
     // List values: the ID text of the selected item, empty when nothing is selected.
@@ -109,23 +114,33 @@ public:
     bool CreateUnit(const Text& registry, const Text& kind, const Text& id, const Text& movement,
                     const Text& image);
 
-    // Writes the keys of the category from the record; imageName is not written. A flag is
-    // written "yes" or "no". False when category or id is empty (nothing written) or when a
-    // write failed.
-    bool SaveUnit(const Text& category, const Text& id, const UnitRecord& unit);
+    // Writes, in the category's key order, each key whose field differs between `loaded` (what
+    // the form was given) and `unit` (what it holds now); imageName is never written. A flag
+    // is written "yes" or "no". "Trainable" (buildings) is written when the elite weapon
+    // changed; the transform keys when their box or target changed. False when category or
+    // id is empty (nothing written) or when a write failed.
+    bool SaveUnit(const Text& category, const Text& id, const UnitRecord& loaded,
+                  const UnitRecord& unit);
 
     // Fills only the members that the category reads; the others keep the caller's values.
-    // A flag counts as set when its value, cut at the first ";" and trimmed, starts with
-    // y, Y, t, T or 1. False when category or id is empty (nothing read, nothing touched).
+    // Texts are the values as the game reads them. A flag counts as set when its value starts
+    // with y, Y, t, T or 1; "Crushable" checks notCrushable when its value is a clear "no".
+    // False when category or id is empty (nothing read, nothing touched).
     bool LoadUnit(const Text& category, const Text& id, UnitRecord& unit) const;
 
-    // "Image" of the unit's section, or "Name" when "Image" is empty.
+    // "Image" of the unit's section, or "Name" when "Image" is empty (comments cut).
     Text GetImageName(const Text& id) const;
 
+    // The art a new unit that looks like the unit id takes: that unit's own "Image" (comment
+    // cut), or its ID when it has none, as the game takes a missing "Image". Empty for an
+    // empty id.
+    Text AppearanceImage(const Text& id) const;
+
     // Writes the side's unit and count lists (side "盟军", "美军", "苏军", or "尤里" for Yuri's
-    // Revenge; any other side writes no list) and then both paradrop times. False when a
-    // write failed.
-    bool SaveParadrop(const Text& side, const ParadropList& list, const ParadropTimes& times);
+    // Revenge; any other side writes no list) and then both paradrop times, each only when it
+    // differs from what was loaded. False when a write failed.
+    bool SaveParadrop(const Text& side, const ParadropList& loaded, const ParadropList& list,
+                      const ParadropTimes& loadedTimes, const ParadropTimes& times);
 
     // Both texts empty for a side that selects no keys.
     ParadropList LoadParadrop(const Text& side) const;
@@ -136,8 +151,9 @@ public:
     // The Yuri's Revenge boxes stay empty for Red Alert 2.
     GeneralSettings LoadGeneralSettings() const;
 
-    // Each box that shows two keys writes its text to both. False when a write failed.
-    bool SaveGeneralSettings(const GeneralSettings& settings);
+    // Writes each box that differs from what was loaded; a box that shows two keys writes its
+    // text to both. False when a write failed.
+    bool SaveGeneralSettings(const GeneralSettings& loaded, const GeneralSettings& settings);
 };
 
 // The program's one document; it holds no data, so any instance works on the same file.

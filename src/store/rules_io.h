@@ -1,6 +1,7 @@
 // Reads and writes of single values of the rules file qm::RulesPath, for RulesDocument.
 #pragma once
 
+#include "store/game_value.h"
 #include "store/gbk_text.h"
 #include "store/profile_file.h"
 #include "store/settings.h"
@@ -20,6 +21,11 @@ public:
 
     void Put(const Text& section, const Text& key, const Text& value) {
         if (!WriteProfileValue(RulesPath, section, key, value)) ok_ = false;
+    }
+
+    // Sets the value and keeps the comment that followed the old one on its line.
+    void PutKeepingComment(const Text& section, const Text& key, const Text& value) {
+        Put(section, key, WithComment(value, RulesValue(section, key)));
     }
 
     // Adds a key line even when the section has the key already ("+=" registry entries).

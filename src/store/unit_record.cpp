@@ -1,4 +1,5 @@
-// Unit records: LoadUnit, SaveUnit and GetImageName.
+// Unit records: LoadUnit, SaveUnit and GetImageName, driven by one table of keys.
+#include "store/game_value.h"
 #include "store/registry.h"
 #include "store/rules_document.h"
 #include "store/rules_io.h"
@@ -7,169 +8,185 @@ namespace qm {
 
 namespace {
 
-// A flag is set the way the game reads it: the value up to the first ";", trimmed, starting
-// with y, Y, t, T or 1. "Yes", "true" and "yes ;comment" all count, so a save does not turn
-// them into "no".
+// A flag is set the way the game reads it: the value (comment cut, trimmed) starts with y, Y,
+// t, T or 1. "Yes", "true" and "yes ;comment" all count.
 bool FlagIsSet(const Text& value) {
-    const size_t semicolon = FindBytes(value, ";");
-    const Text cut = TrimBlanks(std::string_view(value).substr(0, semicolon));
-    if (cut.empty()) return false;
-    switch (cut[0]) {
+    const Text v = GameValue(value);
+    if (v.empty()) return false;
+    switch (v[0]) {
         case 'y': case 'Y': case 't': case 'T': case '1': return true;
+        default: return false;
+    }
+}
+
+// A flag that the value clearly turns off: it starts with n, N, f, F or 0.
+bool FlagIsCleared(const Text& value) {
+    const Text v = GameValue(value);
+    if (v.empty()) return false;
+    switch (v[0]) {
+        case 'n': case 'N': case 'f': case 'F': case '0': return true;
         default: return false;
     }
 }
 
 const char* FlagText(bool set) { return set ? "yes" : "no"; }
 
-// Reads keys of one section of the rules file.
-class SectionReader {
-public:
-    explicit SectionReader(const Text& section) : section_(section) {}
-    Text Value(const char* key) const { return RulesValue(section_, key); }
-    bool Flag(const char* key) const { return FlagIsSet(Value(key)); }
-
-private:
-    const Text& section_;
+// Categories a key belongs to. A category text that names none of the four registries reads
+// and writes the keys that are not limited to particular categories.
+enum : unsigned {
+    kInfantry = 1,
+    kVehicle = 2,
+    kAircraft = 4,
+    kBuilding = 8,
+    kOther = 16,
+    kAll = kInfantry | kVehicle | kAircraft | kBuilding | kOther,
+    kAllButBuildings = kAll & ~kBuilding,
+    kAllButAircraft = kAll & ~kAircraft,
 };
 
-// Writes keys of one section of the rules file.
-class SectionWriter {
-public:
-    explicit SectionWriter(const Text& section) : section_(section) {}
-    void Value(const char* key, const Text& value) { out_.Put(section_, key, value); }
-    void Flag(const char* key, bool set) { Value(key, FlagText(set)); }
-    bool Finish() { return out_.Finish(); }
+unsigned CategoryBit(const Text& category) {
+    if (category == kInfantryTypes) return kInfantry;
+    if (category == kVehicleTypes) return kVehicle;
+    if (category == kAircraftTypes) return kAircraft;
+    if (category == kBuildingTypes) return kBuilding;
+    return kOther;
+}
 
-private:
-    const Text& section_;
-    RulesWriter out_;
+// How a key's value maps onto the record.
+enum class Kind {
+    Text,          // a text member, the value as the game reads it
+    Flag,          // a check box: "yes" when checked
+    NotFlag,       // a check box that shows the key turned off ("Crushable")
+    Trainable,     // buildings: "yes" with an elite weapon; follows that weapon
+    DeploysInto,   // vehicles: the target when the box is checked, else "no"
+    UndeploysInto  // buildings: the target when the box is checked, else empty
 };
+
+struct UnitKey {
+    const char* key;
+    unsigned categories;
+    Kind kind;
+    Text UnitRecord::*text = nullptr;
+    bool UnitRecord::*flag = nullptr;
+};
+
+// Every key of a unit record in the order a save writes it.
+const UnitKey kUnitKeys[] = {
+    {"Owner", kAll, Kind::Text, &UnitRecord::owner},
+    {"Prerequisite", kAll, Kind::Text, &UnitRecord::prerequisite},
+    {"Cost", kAll, Kind::Text, &UnitRecord::cost},
+    {"Strength", kAll, Kind::Text, &UnitRecord::strength},
+    {"BuildLimit", kAll, Kind::Text, &UnitRecord::buildLimit},
+    {"PhysicalSize", kAllButBuildings, Kind::Text, &UnitRecord::physicalSize},
+    {"Speed", kAllButBuildings, Kind::Text, &UnitRecord::speed},
+    {"OpportunityFire", kAllButBuildings, Kind::Flag, nullptr, &UnitRecord::opportunityFire},
+    {"Adjacent", kBuilding, Kind::Text, &UnitRecord::physicalSize},
+    {"Power", kBuilding, Kind::Text, &UnitRecord::speed},
+    {"Trainable", kBuilding, Kind::Trainable},
+    {"AIBuildThis", kBuilding, Kind::Flag, nullptr, &UnitRecord::crusher},
+    {"UndeploysInto", kBuilding, Kind::UndeploysInto},
+    {"Sight", kAll, Kind::Text, &UnitRecord::sight},
+    {"CrateGoodie", kVehicle, Kind::Flag, nullptr, &UnitRecord::crateGoodie},
+    {"Crusher", kVehicle, Kind::Flag, nullptr, &UnitRecord::crusher},
+    {"DeploysInto", kVehicle, Kind::DeploysInto},
+    {"Passengers", kAll, Kind::Text, &UnitRecord::passengers},
+    {"Primary", kAll, Kind::Text, &UnitRecord::primary},
+    {"Secondary", kAll, Kind::Text, &UnitRecord::secondary},
+    {"ElitePrimary", kAll, Kind::Text, &UnitRecord::elitePrimary},
+    {"EliteSecondary", kAll, Kind::Text, &UnitRecord::eliteSecondary},
+    {"DeathWeapon", kAll, Kind::Text, &UnitRecord::deathWeapon},
+    {"Armor", kAll, Kind::Text, &UnitRecord::armor},
+    {"TechLevel", kAll, Kind::Text, &UnitRecord::techLevel},
+    {"RequiredHouses", kAll, Kind::Text, &UnitRecord::requiredHouses},
+    {"AllowedToStartInMultiplayer", kAll, Kind::Flag, nullptr, &UnitRecord::allowedToStart},
+    {"SelfHealing", kAll, Kind::Flag, nullptr, &UnitRecord::selfHealing},
+    {"Deployer", kAll, Kind::Flag, nullptr, &UnitRecord::deployer},
+    {"DeployFire", kAll, Kind::Flag, nullptr, &UnitRecord::deployFire},
+    {"C4", kAllButAircraft, Kind::Flag, nullptr, &UnitRecord::c4},
+    {"Occupier", kAllButAircraft, Kind::Flag, nullptr, &UnitRecord::occupier},
+    {"CanDisguise", kAllButAircraft, Kind::Flag, nullptr, &UnitRecord::canDisguise},
+    {"PermaDisguise", kAllButAircraft, Kind::Flag, nullptr, &UnitRecord::permaDisguise},
+    {"ImmuneToPsionics", kAll, Kind::Flag, nullptr, &UnitRecord::immuneToPsionics},
+    {"Crushable", kAll, Kind::NotFlag, nullptr, &UnitRecord::notCrushable},
+    {"Explodes", kAll, Kind::Flag, nullptr, &UnitRecord::explodes},
+};
+
+bool Applies(const UnitKey& k, const Text& category) {
+    return (k.categories & CategoryBit(category)) != 0;
+}
+
+// Puts the stored value of the key into the record.
+void Load(const UnitKey& k, const Text& stored, UnitRecord& u) {
+    switch (k.kind) {
+        case Kind::Text: u.*k.text = GameValue(stored); break;
+        case Kind::Flag: u.*k.flag = FlagIsSet(stored); break;
+        case Kind::NotFlag: u.*k.flag = FlagIsCleared(stored); break;
+        case Kind::Trainable: break;  // written only
+        case Kind::DeploysInto:
+            // "no" is the game's way of saying "does not deploy"; it is still handed back.
+            u.transformTarget = GameValue(stored);
+            u.transform = !u.transformTarget.empty() && u.transformTarget != "no";
+            break;
+        case Kind::UndeploysInto:
+            u.transformTarget = GameValue(stored);
+            u.transform = !u.transformTarget.empty();
+            break;
+    }
+}
+
+// The value the record gives the key.
+Text Value(const UnitKey& k, const UnitRecord& u) {
+    switch (k.kind) {
+        case Kind::Text: return u.*k.text;
+        case Kind::Flag: return FlagText(u.*k.flag);
+        case Kind::NotFlag: return FlagText(!(u.*k.flag));
+        case Kind::Trainable: return FlagText(!u.elitePrimary.empty());
+        case Kind::DeploysInto: return u.transform ? u.transformTarget : Text("no");
+        case Kind::UndeploysInto: return u.transform ? u.transformTarget : Text();
+    }
+    return {};
+}
+
+// True when the fields that feed the key differ between the two records.
+bool Changed(const UnitKey& k, const UnitRecord& was, const UnitRecord& now) {
+    switch (k.kind) {
+        case Kind::Text: return was.*k.text != now.*k.text;
+        case Kind::Flag:
+        case Kind::NotFlag: return was.*k.flag != now.*k.flag;
+        case Kind::Trainable: return was.elitePrimary != now.elitePrimary;
+        default: return Value(k, was) != Value(k, now);
+    }
+}
 
 }  // namespace
 
 Text RulesDocument::GetImageName(const Text& id) const {
-    Text name = RulesValue(id, "Image");
-    if (name.empty()) name = RulesValue(id, "Name");
+    Text name = GameValue(RulesValue(id, "Image"));
+    if (name.empty()) name = GameValue(RulesValue(id, "Name"));
     return name;
+}
+
+Text RulesDocument::AppearanceImage(const Text& id) const {
+    if (id.empty()) return {};
+    Text image = GameValue(RulesValue(id, "Image"));
+    return image.empty() ? id : image;
 }
 
 bool RulesDocument::LoadUnit(const Text& category, const Text& id, UnitRecord& u) const {
     if (id.empty() || category.empty()) return false;
-    const SectionReader r(id);
-    const bool building = category == kBuildingTypes;
-
-    u.owner = r.Value("Owner");
-    u.prerequisite = r.Value("Prerequisite");
-    u.cost = r.Value("Cost");
-    u.strength = r.Value("Strength");
-    u.buildLimit = r.Value("BuildLimit");
-    if (!building) {
-        u.speed = r.Value("Speed");
-        u.physicalSize = r.Value("PhysicalSize");
-        u.opportunityFire = r.Flag("OpportunityFire");
-    } else {
-        u.transformTarget = r.Value("UndeploysInto");
-        u.transform = !u.transformTarget.empty();
-        u.physicalSize = r.Value("Adjacent");
-        u.speed = r.Value("Power");
-        u.crusher = r.Flag("AIBuildThis");
-    }
-    u.sight = r.Value("Sight");
+    for (const UnitKey& k : kUnitKeys)
+        if (Applies(k, category)) Load(k, RulesValue(id, k.key), u);
     u.imageName = GetImageName(id);
-    u.passengers = r.Value("Passengers");
-
-    u.primary = r.Value("Primary");
-    u.secondary = r.Value("Secondary");
-    u.elitePrimary = r.Value("ElitePrimary");
-    u.eliteSecondary = r.Value("EliteSecondary");
-    u.deathWeapon = r.Value("DeathWeapon");
-    u.armor = r.Value("Armor");
-    u.techLevel = r.Value("TechLevel");
-    u.requiredHouses = r.Value("RequiredHouses");
-
-    if (category == kVehicleTypes) {
-        u.crateGoodie = r.Flag("CrateGoodie");
-        u.crusher = r.Flag("Crusher");
-        // "no" is the game's way of saying "does not deploy"; it is still handed back.
-        u.transformTarget = r.Value("DeploysInto");
-        u.transform = !u.transformTarget.empty() && u.transformTarget != "no";
-    }
-
-    u.allowedToStart = r.Flag("AllowedToStartInMultiplayer");
-    u.selfHealing = r.Flag("SelfHealing");
-    u.deployer = r.Flag("Deployer");
-    u.deployFire = r.Flag("DeployFire");
-    if (category != kAircraftTypes) {
-        u.c4 = r.Flag("C4");
-        u.occupier = r.Flag("Occupier");
-        u.canDisguise = r.Flag("CanDisguise");
-        u.permaDisguise = r.Flag("PermaDisguise");
-    }
-    u.immuneToPsionics = r.Flag("ImmuneToPsionics");
-    u.crushable = r.Flag("Crushable");
-    u.explodes = r.Flag("Explodes");
     return true;
 }
 
-bool RulesDocument::SaveUnit(const Text& category, const Text& id, const UnitRecord& u) {
+bool RulesDocument::SaveUnit(const Text& category, const Text& id, const UnitRecord& loaded,
+                             const UnitRecord& u) {
     if (id.empty() || category.empty()) return false;
-    SectionWriter w(id);
-
-    w.Value("Owner", u.owner);
-    w.Value("Prerequisite", u.prerequisite);
-    w.Value("Cost", u.cost);
-    w.Value("Strength", u.strength);
-    w.Value("BuildLimit", u.buildLimit);
-    if (category != kBuildingTypes) {
-        w.Value("PhysicalSize", u.physicalSize);
-        w.Value("Speed", u.speed);
-        w.Flag("OpportunityFire", u.opportunityFire);
-    } else {
-        w.Value("Adjacent", u.physicalSize);
-        w.Value("Power", u.speed);
-        // A building with an upgrade weapon can gain veterancy.
-        w.Value("Trainable", FlagText(!u.elitePrimary.empty()));
-        w.Flag("AIBuildThis", u.crusher);
-        // The form's transform controls are saved too. An unchecked box clears a target the
-        // record holds, but adds no key to a record that has none.
-        if (u.transform)
-            w.Value("UndeploysInto", u.transformTarget);
-        else if (!RulesValue(id, "UndeploysInto").empty())
-            w.Value("UndeploysInto", "");
-    }
-    w.Value("Sight", u.sight);
-    if (category == kInfantryTypes) w.Value("Size", "1");
-    if (category == kVehicleTypes) {
-        w.Value("Size", "3");
-        w.Flag("CrateGoodie", u.crateGoodie);
-        w.Flag("Crusher", u.crusher);
-        w.Value("DeploysInto", u.transform ? u.transformTarget : Text("no"));
-    }
-    w.Value("Passengers", u.passengers);
-
-    w.Value("Primary", u.primary);
-    w.Value("Secondary", u.secondary);
-    w.Value("ElitePrimary", u.elitePrimary);
-    w.Value("EliteSecondary", u.eliteSecondary);
-    w.Value("DeathWeapon", u.deathWeapon);
-    w.Value("Armor", u.armor);
-    w.Value("TechLevel", u.techLevel);
-    w.Value("RequiredHouses", u.requiredHouses);
-
-    w.Flag("AllowedToStartInMultiplayer", u.allowedToStart);
-    w.Flag("SelfHealing", u.selfHealing);
-    w.Flag("Deployer", u.deployer);
-    w.Flag("DeployFire", u.deployFire);
-    if (category != kAircraftTypes) {
-        w.Flag("C4", u.c4);
-        w.Flag("Occupier", u.occupier);
-        w.Flag("CanDisguise", u.canDisguise);
-        w.Flag("PermaDisguise", u.permaDisguise);
-    }
-    w.Flag("ImmuneToPsionics", u.immuneToPsionics);
-    w.Flag("Crushable", u.crushable);
-    w.Flag("Explodes", u.explodes);
+    RulesWriter w;
+    for (const UnitKey& k : kUnitKeys)
+        if (Applies(k, category) && Changed(k, loaded, u))
+            w.PutKeepingComment(id, k.key, Value(k, u));
     return w.Finish();
 }
 

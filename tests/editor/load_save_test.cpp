@@ -55,8 +55,7 @@ TEST_P(StockLoadTest, FillsTheFormFromTheRecord) {
     std::vector<std::pair<const char*, QCheckBox*>> flags = {
         {"AllowedToStartInMultiplayer", w.选择框_开始拥有}, {"SelfHealing", w.选择框_自动回血},
         {"Deployer", w.选择框_可以展开},   {"DeployFire", w.选择框_展开射击},
-        {"ImmuneToPsionics", w.选择框_不受控制}, {"Crushable", w.选择框_不能碾压},
-        {"Explodes", w.选择框_死亡爆炸}};
+        {"ImmuneToPsionics", w.选择框_不受控制}, {"Explodes", w.选择框_死亡爆炸}};
     if (!building) flags.push_back({"OpportunityFire", w.选择框_移动攻击});
     if (building) flags.push_back({"AIBuildThis", w.选择框_碾压步兵});
     if (category == "VehicleTypes") {
@@ -74,6 +73,10 @@ TEST_P(StockLoadTest, FillsTheFormFromTheRecord) {
         EXPECT_EQ(box->isChecked(), FlagSet(Value(k.id, key))) << key;
         checked += box->isChecked();
     }
+    // "不能被碾压" is checked when "Crushable" is turned off.
+    const std::string crushable = qm::TrimBlanks(Value(k.id, "Crushable"));
+    EXPECT_EQ(w.选择框_不能碾压->isChecked(),
+              !crushable.empty() && std::string("nNfF0").find(crushable[0]) != std::string::npos);
 
     const std::pair<const char*, QComboBox*> lists[] = {
         {"Primary", w.组合框_主武器},     {"Secondary", w.组合框_辅武器},
@@ -227,7 +230,8 @@ RequiredHouses=Alliance
 Crusher=yes
 )";
 
-// Only the record's keys change, in place or added in their order; nothing else in the file.
+// Only the keys of changed fields change, in place or added in their order; nothing else in
+// the file.
 TEST_F(LoadSaveTest, SaveWritesTheFormIntoTheRecord) {
     auto& w = Open(SmallRules(kMtnk));
     const std::string before = Rules();
@@ -244,12 +248,14 @@ TEST_F(LoadSaveTest, SaveWritesTheFormIntoTheRecord) {
     EXPECT_EQ(sounds.played, std::vector<qm::Sound>{qm::Sound::Success});
     EXPECT_TRUE(prompts.shown().empty());
 
+    // The owners are the same set, written as they were; the keys of untouched fields are
+    // neither rewritten nor added.
     const std::string expected = R"([MTNK]
 UIName=Name:MTNK
 Name=Grizzly Battle Tank
 Image=GTNK
 Prerequisite=GAWEAP
-Owner=French,Americans,Mexicans,Atlantis
+Owner=Americans, French,Mexicans,Atlantis
 Cost=750
 Strength=300
 Speed=7
@@ -261,27 +267,8 @@ Armor=heavy
 RequiredHouses=
 ; a comment that stays
 Crusher=yes
-BuildLimit=
-PhysicalSize=
-OpportunityFire=no
-Sight=
-Size=3
-CrateGoodie=no
-DeploysInto=no
-Passengers=
 Secondary=155mm
-EliteSecondary=
-AllowedToStartInMultiplayer=no
 SelfHealing=yes
-Deployer=no
-DeployFire=no
-C4=no
-Occupier=no
-CanDisguise=no
-PermaDisguise=no
-ImmuneToPsionics=no
-Crushable=no
-Explodes=no
 )";
     EXPECT_EQ(after, SmallRules(expected));
     ASSERT_EQ(before, SmallRules(kMtnk));
@@ -311,14 +298,11 @@ TechLevel=1
     EXPECT_TRUE(w.编辑框_成本->text().isEmpty());
     Save();
     EXPECT_EQ(sounds.played, std::vector<qm::Sound>{qm::Sound::Success});
-    // The reset leaves the build limit, 选择框_移动攻击 and 选择框_不能碾压 as they were.
+    // The fields the reset cleared are written; it leaves the build limit, 选择框_移动攻击 and
+    // 选择框_不能碾压 as they were, and keys that were empty before stay out.
     const std::vector<std::string> expected = {
         "Owner=", "Prerequisite=", "Cost=", "BuildLimit=3", "OpportunityFire=yes", "Crushable=yes",
-        "Deployer=no", "Primary=", "TechLevel=", "Strength=", "PhysicalSize=", "Speed=", "Sight=",
-        "Size=1", "Passengers=", "Secondary=", "ElitePrimary=", "EliteSecondary=", "DeathWeapon=",
-        "Armor=", "RequiredHouses=", "AllowedToStartInMultiplayer=no", "SelfHealing=no",
-        "DeployFire=no", "C4=no", "Occupier=no", "CanDisguise=no", "PermaDisguise=no",
-        "ImmuneToPsionics=no", "Explodes=no"};
+        "Deployer=no", "Primary=", "TechLevel="};
     EXPECT_EQ(Section("E1"), expected);
 }
 
@@ -332,9 +316,10 @@ TEST_F(LoadSaveTest, SaveWithoutAUnitWritesNothing) {
 }
 
 TEST_F(LoadSaveTest, FailedWriteIsReported) {
-    Open(SmallRules(kMtnk));
+    auto& w = Open(SmallRules(kMtnk));
     Click(kVehicles);
     Select("MTNK");
+    w.编辑框_成本->setText("800");
     qm::RulesPath = program.file("gone/Rulesmd.ini");
     Save();
     EXPECT_EQ(sounds.played, std::vector<qm::Sound>{qm::Sound::Failure});

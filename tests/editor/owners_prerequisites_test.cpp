@@ -21,20 +21,23 @@ struct OwnerCase {
     const char* stored;
     std::vector<const char*> checked;  // check boxes
     bool mexicans;                     // the item of 其他国家列表
-    const char* saved;                 // "Owner" after a save with nothing changed
+    const char* saved;                 // "Owner" after ticking 苏联 and saving
 };
 
+// A save with the owners untouched keeps their text; a changed set is written in the table's
+// order, a mod's countries after the ten.
 TEST_F(OwnersTest, OwnerTextRoundTrips) {
     const OwnerCase cases[] = {
         {"British,French,Germans,Americans,Alliance", {"选择_英国", "选择_法国", "选择_德国", "选择_美国", "选择_韩国"},
-         false, "Alliance,British,Germans,French,Americans"},
+         false, "Alliance,British,Germans,French,Americans,Russians"},
         // Blanks around the pieces do not hide a country.
-        {"Americans, French", {"选择_美国", "选择_法国"}, false, "French,Americans"},
+        {"Americans, French", {"选择_美国", "选择_法国"}, false, "French,Americans,Russians"},
         // A mod's countries, listed or not, keep their place after the ten.
         {"Atlantis,Americans, Mexicans ,French,Lemuria", {"选择_美国", "选择_法国"}, true,
-         "French,Americans,Mexicans,Atlantis,Lemuria"},
-        {"americans", {}, false, "americans"},
-        {"", {}, false, ""},
+         "French,Americans,Russians,Mexicans,Atlantis,Lemuria"},
+        // The game matches country names in any letter case.
+        {"americans,MEXICANS", {"选择_美国"}, true, "Americans,Russians,Mexicans"},
+        {"", {}, false, "Russians"},
     };
     auto& w = Open(SmallRules("[E1]\r\n"));
     Click(kInfantry);
@@ -50,6 +53,9 @@ TEST_F(OwnersTest, OwnerTextRoundTrips) {
             EXPECT_EQ(box->isChecked(), wanted) << box->objectName();
         }
         EXPECT_EQ(w.其他国家列表->item(0)->checkState() == Qt::Checked, c.mexicans);
+        Save();
+        EXPECT_EQ(Value("E1", "Owner"), c.stored);
+        Click(w.选择_苏联);
         Save();
         EXPECT_EQ(Value("E1", "Owner"), c.saved);
     }
@@ -172,6 +178,8 @@ TEST_F(PrerequisitesTest, DeletesExactlyTheChosenPiece) {
     Click(kInfantry);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
+        // Leaving the unit edited by the previous case asks; No drops the edit.
+        if (&c != &cases[0]) prompts.AnswerNo();
         qm::WriteProfileValue(rulesPath, "E1", "Prerequisite", c.stored);
         Select("SNIPE");
         Select("E1");

@@ -160,7 +160,6 @@ TEST_P(SettingsWindowTest, SavesTheTwelveBoxes) {
         {"CrateMinimum=1\r", "CrateMinimum=3\r"},
         {"CrateMaximum=255", "CrateMaximum=3"},
         {"SoloCrateMoney=2000", "SoloCrateMoney=400"},
-        {"Money=20,MONEY,yes,2000", "Money=20,VETERAN,yes,2"},
         {"RechargeTime=10", "RechargeTime=100.5"},
         {"RechargeTime=13", "RechargeTime=20.25"},
         {"RechargeTime=14", "RechargeTime=50"},
@@ -184,9 +183,6 @@ TEST_P(SettingsWindowTest, SavesTheTwelveBoxes) {
 // The money range check: exactly 1 and 50000 pass, 0, above 50000 and empty ask; Yes saves
 // all the same, No stops with nothing written and the close caption kept.
 TEST_P(SettingsWindowTest, MoneyRangeCheck) {
-    WriteRules(StockRules());
-    qm::SettingsWindow* w = Open(0);
-    QTest::mouseClick(w->基本_金钱最小, Qt::LeftButton);
     const struct {
         const char* min;
         const char* max;
@@ -200,10 +196,12 @@ TEST_P(SettingsWindowTest, MoneyRangeCheck) {
         for (bool yes : {true, false}) {
             if (!c.asks && !yes) continue;
             SCOPED_TRACE(std::string(c.min) + " " + c.max + (yes ? " yes" : " no"));
+            // A window of its own for each case: a save compares with what its window loaded.
             WriteRules(StockRules());
+            QPointer<qm::SettingsWindow> w = Open(0);
+            QTest::mouseClick(w->基本_金钱最小, Qt::LeftButton);
             prompts.Clear();
             sounds.played.clear();
-            w->按钮_基本取消->setText(QStringLiteral("取消操作"));
             w->基本_金钱最小->setText(QString::fromUtf8(c.min));
             w->基本_金钱最大->setText(QString::fromUtf8(c.max));
             if (c.asks) yes ? prompts.AnswerYes() : prompts.AnswerNo();
@@ -225,6 +223,8 @@ TEST_P(SettingsWindowTest, MoneyRangeCheck) {
                 EXPECT_EQ(w->按钮_基本取消->text(), QStringLiteral("取消操作"));
             }
             EXPECT_EQ(Shown(), expected);
+            w->close();
+            EXPECT_TRUE(Gone(w));
         }
     }
 }

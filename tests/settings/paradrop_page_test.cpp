@@ -278,7 +278,8 @@ TEST_P(ParadropPageTest, SwitchingBeforeAnySideShown) {
                                                      "对于的修改还没有保存！\r\n\r\n是否取消对其修改？")});
 }
 
-// The save: spaces removed, both times written, success reported.
+// The save of changed times with the side untouched: the side's keys stay as they are, both
+// times are written, success reported.
 TEST_P(ParadropPageTest, Saves) {
     const std::string general = AllyKeys("E1, E2", "3, 4 ");
     qm::SettingsWindow* w = OpenWith(general);
@@ -291,9 +292,7 @@ TEST_P(ParadropPageTest, Saves) {
     w->按钮_保存伞兵->click();
     EXPECT_EQ(Shown(), std::vector<std::string>{Line("M", "成功！", PromptIcon::Information, "修改成功！")});
     EXPECT_EQ(sounds.played, std::vector<qm::Sound>{qm::Sound::Success});
-    EXPECT_EQ(RulesBytes(), Edited(StockRules(general), {{"AllyParaDropInf=E1, E2", "AllyParaDropInf=E1,E2"},
-                                                          {"AllyParaDropNum=3, 4 ", "AllyParaDropNum=3,4"},
-                                                          {"RechargeTime=7", "RechargeTime=9"},
+    EXPECT_EQ(RulesBytes(), Edited(StockRules(general), {{"RechargeTime=7", "RechargeTime=9"},
                                                           {"RechargeTime=8", "RechargeTime=12"}}));
     EXPECT_EQ(w->按钮_取消->text(), QStringLiteral("关闭"));
     EXPECT_FALSE(w->paradropEdited());

@@ -67,22 +67,77 @@ TEST_F(GeneralSettingsTest, PairedBoxFallsBackToTheFirstKey) {
     WriteRules(
         "[MultiplayerDialogSettings]\r\nUnitCount=5\r\n"
         "[CrateRules]\r\nCrateMinimum=3\r\nCrateMaximum=\r\n");
+    const std::string before = RulesBytes();
     const GeneralSettings s = rules.LoadGeneralSettings();
     EXPECT_EQ(s.unitCount, "5");
     EXPECT_EQ(s.crateCount, "3");
-    ASSERT_TRUE(rules.SaveGeneralSettings(s));
+    ASSERT_TRUE(rules.SaveGeneralSettings(s, s));
+    EXPECT_EQ(RulesBytes(), before);
+
+    // A changed paired box writes both of its keys.
+    GeneralSettings changed = s;
+    changed.crateCount = "4";
+    ASSERT_TRUE(rules.SaveGeneralSettings(s, changed));
     EXPECT_EQ(Value("MultiplayerDialogSettings", "UnitCount"), "5");
-    EXPECT_EQ(Value("MultiplayerDialogSettings", "MaxUnitCount"), "5");
-    EXPECT_EQ(Value("CrateRules", "CrateMinimum"), "3");
-    EXPECT_EQ(Value("CrateRules", "CrateMaximum"), "3");
+    EXPECT_EQ(Value("MultiplayerDialogSettings", "MaxUnitCount"), "");
+    EXPECT_EQ(Value("CrateRules", "CrateMinimum"), "4");
+    EXPECT_EQ(Value("CrateRules", "CrateMaximum"), "4");
 }
 
-// Saving into an empty file shows every key written, in the order of the writes.
+// An untouched save changes nothing, on the stock files and on a file shaped like a mod; one
+// changed box changes only its key's line and keeps the comment after the value.
+TEST_F(GeneralSettingsTest, SaveWritesOnlyTheChangedBoxes) {
+    const std::string modded =
+        "; GBK comment \xD6\xD0\xCE\xC4\r\n"
+        "[CrateRules]\r\nCrateMaximum=255 ; crates are normally one per [cost item]\r\n"
+        "CrateMinimum=4\t; at least\r\nSoloCrateMoney = 2000\r\n"
+        "[Powerups]\r\nMoney=20,MONEY,yes,2000\r\n"
+        "[General]\r\nBuildSpeed=.7;minutes\r\n"
+        "[IronCurtainSpecial]\r\nRechargeTime=5.5   ;  minutes\r\n";
+    const struct {
+        const char* name;
+        int version;
+        std::string bytes;
+    } files[] = {{"stock Red Alert 2", 1, qm::TemplateBytes(1)},
+                 {"stock Yuri's Revenge", 2, qm::TemplateBytes(2)},
+                 {"mod", 2, modded}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        qm::GameVersion = f.version;
+        WriteRules(f.bytes);
+        const GeneralSettings loaded = rules.LoadGeneralSettings();
+        ASSERT_TRUE(rules.SaveGeneralSettings(loaded, loaded));
+        EXPECT_EQ(RulesBytes(), f.bytes);
+    }
+
+    // The mod: values as the game reads them, and comments kept by a changed value.
+    const GeneralSettings loaded = rules.LoadGeneralSettings();
+    EXPECT_EQ(loaded.crateCount, "255");
+    EXPECT_EQ(loaded.buildSpeed, ".7");
+    EXPECT_EQ(loaded.ironCurtain, "5.5");
+    EXPECT_EQ(loaded.crateMoney, "2000");
+    GeneralSettings changed = loaded;
+    changed.ironCurtain = "6";
+    ASSERT_TRUE(rules.SaveGeneralSettings(loaded, changed));
+    std::string expected = modded;
+    expected.replace(expected.find("RechargeTime=5.5"), 16, "RechargeTime=6");
+    EXPECT_EQ(RulesBytes(), expected);
+
+    changed = loaded;
+    changed.crateCount = "9";
+    WriteRules(modded);
+    ASSERT_TRUE(rules.SaveGeneralSettings(loaded, changed));
+    EXPECT_EQ(Section("CrateRules"),
+              (Lines{"CrateMaximum=9 ; crates are normally one per [cost item]",
+                     "CrateMinimum=9\t; at least", "SoloCrateMoney = 2000"}));
+    EXPECT_EQ(Section("Powerups"), Lines{"Money=20,MONEY,yes,2000"});
+}
+
+// Saving every box into an empty file shows every key written, in the order of the writes.
 TEST_F(GeneralSettingsTest, SaveOrderBothVersions) {
     const Lines common = {
         "[MultiplayerDialogSettings]", "MinMoney=b2", "MaxMoney=b1", "UnitCount=b3",
-        "MaxUnitCount=b3", "[General]", "BuildSpeed=b6", "[Powerups]",
-        "Money=20,VETERAN,yes,2", "[CrateRules]",
+        "MaxUnitCount=b3", "[General]", "BuildSpeed=b6", "[CrateRules]",
         "SoloCrateMoney=1,5", "CrateMinimum=b4", "CrateMaximum=b4",
         "[LightningStormSpecial]", "RechargeTime=b7", "[ChronoSphereSpecial]",
         "RechargeTime=b9", "[IronCurtainSpecial]", "RechargeTime=b10"};
@@ -99,24 +154,24 @@ TEST_F(GeneralSettingsTest, SaveOrderBothVersions) {
         SCOPED_TRACE(c.version);
         qm::GameVersion = c.version;
         qm::RulesPath = dir.file("empty" + std::to_string(c.version) + ".ini");
-        ASSERT_TRUE(rules.SaveGeneralSettings(Boxes()));
+        ASSERT_TRUE(rules.SaveGeneralSettings(GeneralSettings{}, Boxes()));
         EXPECT_EQ(qmtest::FileLines(RulesBytes()), qmtest::Concat({common, c.tail}));
     }
 }
 
-// A save replaces the twelve keys in place, rewrites the money crate, leaves the other game's
-// sections alone, and reads back as what was saved.
+// A save of twelve changed boxes replaces their keys in place, leaves the money crate and the
+// other game's sections alone, and reads back as what was saved.
 TEST_F(GeneralSettingsTest, SaveIntoExistingFile) {
     for (int version : {1, 2}) {
         SCOPED_TRACE(version);
         qm::GameVersion = version;
         qm::RulesPath = dir.file("rules" + std::to_string(version) + ".ini");
         WriteRules(kSettingsRules);
-        ASSERT_TRUE(rules.SaveGeneralSettings(Boxes()));
+        ASSERT_TRUE(rules.SaveGeneralSettings(rules.LoadGeneralSettings(), Boxes()));
         GeneralSettings expected = Boxes();
         if (version == 1) expected.geneticConverter = expected.psychicDominator = "";
         EXPECT_EQ(rules.LoadGeneralSettings(), expected);
-        EXPECT_EQ(Value("Powerups", "Money"), "20,VETERAN,yes,2");
+        EXPECT_EQ(Value("Powerups", "Money"), "20,MONEY,yes,2000");
         EXPECT_EQ(Value("MultiplayerDialogSettings", "Money"), "10000");
         EXPECT_EQ(Value("MultiSpecial", "RechargeTime"), version == 1 ? "b8" : "11");
         EXPECT_EQ(Value("NukeSpecial", "RechargeTime"), version == 2 ? "b8" : "12");
@@ -157,7 +212,8 @@ TEST_F(GeneralSettingsTest, ParadropSides) {
         EXPECT_EQ(rules.LoadParadrop(Gbk(c.side)), c.stored);
         EXPECT_EQ(rules.LoadParadropTimes(), (ParadropTimes{"17", "16"}));
 
-        ASSERT_TRUE(rules.SaveParadrop(Gbk(c.side), {"E1,E2,E3", "1,2,3"}, {"a7", "s6"}));
+        ASSERT_TRUE(rules.SaveParadrop(Gbk(c.side), c.stored, {"E1,E2,E3", "1,2,3"},
+                                       {"17", "16"}, {"a7", "s6"}));
         EXPECT_EQ(rules.LoadParadropTimes(), (ParadropTimes{"a7", "s6"}));
         if (c.unitsKey) {
             EXPECT_EQ(Value("General", c.unitsKey), "E1,E2,E3");
@@ -171,11 +227,39 @@ TEST_F(GeneralSettingsTest, ParadropSides) {
 }
 
 TEST_F(GeneralSettingsTest, ParadropSaveOrderAndEmptyList) {
-    ASSERT_TRUE(rules.SaveParadrop(Gbk("盟军"), {"", ""}, {"", "5"}));
+    ASSERT_TRUE(rules.SaveParadrop(Gbk("盟军"), {"E1", "1"}, {"", ""}, {"1", "1"}, {"", "5"}));
     EXPECT_EQ(qmtest::FileLines(RulesBytes()),
               (Lines{"[General]", "AllyParaDropInf=", "AllyParaDropNum=",
                      "[AmericanParaDropSpecial]", "RechargeTime=", "[ParaDropSpecial]",
                      "RechargeTime=5"}));
+}
+
+// A side and the times are written only when they changed; a changed list keeps the comment
+// that followed its old value.
+TEST_F(GeneralSettingsTest, ParadropWritesOnlyWhatChanged) {
+    const std::string file =
+        "[General]\r\nAmerParaDropInf=E1,GGI,ENFOPHK ;Types of infantry dropped\r\n"
+        "AmerParaDropNum=3,2,1 ;How many of each\r\nAllyParaDropInf=E1\r\nAllyParaDropNum=4\r\n"
+        "[AmericanParaDropSpecial]\r\nRechargeTime=2.5 ; minutes\r\n"
+        "[ParaDropSpecial]\r\nRechargeTime=1.5\r\n";
+    qm::GameVersion = 2;
+    WriteRules(file);
+    const ParadropList amer = rules.LoadParadrop(Gbk("美军"));
+    EXPECT_EQ(amer, (ParadropList{"E1,GGI,ENFOPHK", "3,2,1"}));
+    const ParadropTimes times = rules.LoadParadropTimes();
+    EXPECT_EQ(times, (ParadropTimes{"2.5", "1.5"}));
+
+    ASSERT_TRUE(rules.SaveParadrop(Gbk("美军"), amer, amer, times, times));
+    EXPECT_EQ(RulesBytes(), file);
+
+    ASSERT_TRUE(rules.SaveParadrop(Gbk("美军"), amer, {"E1,GGI,ENFOPHK,SEAL", "3,2,1,1"}, times,
+                                   {"2.5", "0.01"}));
+    EXPECT_EQ(Section("General"),
+              (Lines{"AmerParaDropInf=E1,GGI,ENFOPHK,SEAL ;Types of infantry dropped",
+                     "AmerParaDropNum=3,2,1,1 ;How many of each", "AllyParaDropInf=E1",
+                     "AllyParaDropNum=4"}));
+    EXPECT_EQ(Section("AmericanParaDropSpecial"), Lines{"RechargeTime=2.5 ; minutes"});
+    EXPECT_EQ(Section("ParaDropSpecial"), Lines{"RechargeTime=0.01"});
 }
 
 TEST_F(GeneralSettingsTest, SavesReportFailedWrites) {
@@ -183,9 +267,9 @@ TEST_F(GeneralSettingsTest, SavesReportFailedWrites) {
         SCOPED_TRACE(version);
         qm::GameVersion = version;
         UseUnwritablePath();
-        EXPECT_FALSE(rules.SaveGeneralSettings(Boxes()));
-        EXPECT_FALSE(rules.SaveParadrop(Gbk("苏军"), {"E2", "9"}, {"1", "2"}));
-        EXPECT_FALSE(rules.SaveParadrop("", {}, {"1", "2"}));
+        EXPECT_FALSE(rules.SaveGeneralSettings(GeneralSettings{}, Boxes()));
+        EXPECT_FALSE(rules.SaveParadrop(Gbk("苏军"), {}, {"E2", "9"}, {}, {"1", "2"}));
+        EXPECT_FALSE(rules.SaveParadrop("", {}, {}, {}, {"1", "2"}));
         EXPECT_FALSE(qm::FileExists(qm::RulesPath));
     }
 
@@ -194,10 +278,10 @@ TEST_F(GeneralSettingsTest, SavesReportFailedWrites) {
     WriteRules(kSettingsRules);
     GeneralSettings s = Boxes();
     s.buildSpeed = "1\r\n[Injected]";
-    EXPECT_FALSE(rules.SaveGeneralSettings(s));
+    EXPECT_FALSE(rules.SaveGeneralSettings(rules.LoadGeneralSettings(), s));
     EXPECT_EQ(Value("General", "BuildSpeed"), ".7");
     EXPECT_EQ(Value("IronCurtainSpecial", "RechargeTime"), "b10");
-    EXPECT_FALSE(rules.SaveParadrop(Gbk("盟军"), {"E1\n[X]", "1"}, {"1", "2"}));
+    EXPECT_FALSE(rules.SaveParadrop(Gbk("盟军"), {}, {"E1\n[X]", "1"}, {}, {"1", "2"}));
     EXPECT_EQ(RulesBytes().find("Injected"), std::string::npos);
     EXPECT_EQ(RulesBytes().find("[X]"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "store/file_services.h"
+#include "store/game_value.h"
 #include "store/profile_file.h"
 #include "store/registry.h"
 #include "store/rules_file_test.h"
@@ -26,7 +27,7 @@ std::string Describe(const UnitRecord& u) {
     f("selfHealing", u.selfHealing); f("deployer", u.deployer); f("deployFire", u.deployFire);
     f("c4", u.c4); f("occupier", u.occupier); f("canDisguise", u.canDisguise);
     f("permaDisguise", u.permaDisguise); f("immuneToPsionics", u.immuneToPsionics);
-    f("crushable", u.crushable); f("explodes", u.explodes);
+    f("notCrushable", u.notCrushable); f("explodes", u.explodes);
     t("primary", u.primary); t("secondary", u.secondary); t("elitePrimary", u.elitePrimary);
     t("eliteSecondary", u.eliteSecondary); t("deathWeapon", u.deathWeapon); t("armor", u.armor);
     t("techLevel", u.techLevel); t("requiredHouses", u.requiredHouses);
@@ -47,7 +48,7 @@ UnitRecord Sentinel(bool flags) {
     for (bool* b : {&u.opportunityFire, &u.crusher, &u.transform, &u.crateGoodie,
                     &u.allowedToStart, &u.selfHealing, &u.deployer, &u.deployFire, &u.c4,
                     &u.occupier, &u.canDisguise, &u.permaDisguise, &u.immuneToPsionics,
-                    &u.crushable, &u.explodes})
+                    &u.notCrushable, &u.explodes})
         *b = flags;
     return u;
 }
@@ -122,8 +123,8 @@ TEST_F(UnitRecordTest, LoadFillsExactlyTheMembersOfTheCategory) {
             expected.techLevel = "2";
             expected.requiredHouses = "Russians";
             expected.allowedToStart = expected.selfHealing = expected.deployer =
-                expected.deployFire = expected.immuneToPsionics = expected.crushable =
-                    expected.explodes = true;
+                expected.deployFire = expected.immuneToPsionics = expected.explodes = true;
+            expected.notCrushable = false;  // "Crushable=yes"
             if (c == qm::kBuildingTypes) {
                 expected.speed = "-50";
                 expected.physicalSize = "4";
@@ -169,12 +170,13 @@ TEST_F(UnitRecordTest, EmptyCategoryOrIdTouchesNothing) {
         UnitRecord u = Sentinel(true);
         EXPECT_FALSE(rules.LoadUnit(category, id, u));
         EXPECT_EQ(Describe(u), Describe(Sentinel(true)));
-        EXPECT_FALSE(rules.SaveUnit(category, id, UnitRecord{}));
+        EXPECT_FALSE(rules.SaveUnit(category, id, UnitRecord{}, Sentinel(true)));
         EXPECT_EQ(RulesBytes(), original);
     }
 }
 
-// Flags are read the way the game reads them and always saved as "yes" or "no".
+// Flags are read the way the game reads them; a changed flag is saved as "yes" or "no" and
+// keeps its comment, an unchanged one is not written.
 TEST_F(UnitRecordTest, FlagValuesAsTheGameReadsThem) {
     struct Case {
         const char* line;  // the SelfHealing line, or nullptr for a missing key
@@ -204,9 +206,43 @@ TEST_F(UnitRecordTest, FlagValuesAsTheGameReadsThem) {
         UnitRecord u;
         ASSERT_TRUE(rules.LoadUnit(qm::kInfantryTypes, id, u));
         EXPECT_EQ(u.selfHealing, cases[i].set);
-        ASSERT_TRUE(rules.SaveUnit(qm::kInfantryTypes, id, u));
-        EXPECT_EQ(qm::ReadProfileValue(qm::RulesPath, id, "SelfHealing"),
-                  cases[i].set ? "yes" : "no");
+        const std::string before = RulesBytes();
+        ASSERT_TRUE(rules.SaveUnit(qm::kInfantryTypes, id, u, u));
+        EXPECT_EQ(RulesBytes(), before);
+
+        UnitRecord toggled = u;
+        toggled.selfHealing = !u.selfHealing;
+        ASSERT_TRUE(rules.SaveUnit(qm::kInfantryTypes, id, u, toggled));
+        const std::string stored = qm::ReadProfileValue(qm::RulesPath, id, "SelfHealing");
+        EXPECT_EQ(qm::GameValue(stored), cases[i].set ? "no" : "yes");
+        if (cases[i].line && std::string(cases[i].line).find(';') != std::string::npos)
+            EXPECT_NE(stored.find(';'), std::string::npos) << "the comment stays: " << stored;
+    }
+}
+
+// "不能被碾压" shows "Crushable" turned off: checked for a clear "no", and a save writes "no" for
+// a checked box and "yes" for an unchecked one.
+TEST_F(UnitRecordTest, NotCrushableShowsCrushableTurnedOff) {
+    const std::pair<const char*, bool> loads[] = {
+        {"Crushable=yes", false}, {"Crushable=no", true},  {"Crushable=No ;x", true},
+        {"Crushable=false", true}, {"Crushable=", false}, {nullptr, false}};
+    std::string file;
+    for (size_t i = 0; i < std::size(loads); ++i) {
+        file += "[C" + std::to_string(i) + "]\r\nCost=1\r\n";
+        if (loads[i].first) file += std::string(loads[i].first) + "\r\n";
+    }
+    WriteRules(file);
+    for (size_t i = 0; i < std::size(loads); ++i) {
+        SCOPED_TRACE(loads[i].first ? loads[i].first : "missing");
+        const std::string id = "C" + std::to_string(i);
+        UnitRecord u;
+        ASSERT_TRUE(rules.LoadUnit(qm::kInfantryTypes, id, u));
+        EXPECT_EQ(u.notCrushable, loads[i].second);
+        UnitRecord toggled = u;
+        toggled.notCrushable = !u.notCrushable;
+        ASSERT_TRUE(rules.SaveUnit(qm::kInfantryTypes, id, u, toggled));
+        EXPECT_EQ(qm::GameValue(qm::ReadProfileValue(qm::RulesPath, id, "Crushable")),
+                  toggled.notCrushable ? "no" : "yes");
     }
 }
 
@@ -234,7 +270,7 @@ UnitRecord FormRecord() {
     u.physicalSize = "2";
     u.sight = "6";
     u.opportunityFire = u.crusher = u.transform = u.crateGoodie = true;
-    u.selfHealing = u.c4 = u.immuneToPsionics = u.crushable = true;
+    u.selfHealing = u.c4 = u.immuneToPsionics = u.notCrushable = true;
     u.primary = "M60";
     u.elitePrimary = "M60E";
     u.armor = "flak";
@@ -244,27 +280,24 @@ UnitRecord FormRecord() {
     return u;
 }
 
-// Saving into a record that has only "Name" and "Cost": "Cost" is replaced in place, every
-// other key of the category is added in the save order, and "Name"/"Image" are not written.
-TEST_F(UnitRecordTest, SaveWritesTheKeysOfTheCategoryInOrder) {
+// Saving every field changed into a record that has only "Name" and "Cost": "Cost" is replaced
+// in place, the other changed keys are added in the save order, unchanged ones (empty before
+// and after) are not written, and neither "Name", "Image" nor "Size" is.
+TEST_F(UnitRecordTest, SaveWritesTheChangedKeysInTheCategoryOrder) {
     const Lines head = {"Name=Thing", "Cost=700", "Owner=Americans", "Prerequisite=GAPOWR",
-                        "Strength=300", "BuildLimit="};
+                        "Strength=300"};
     const Lines unitBody = {"PhysicalSize=2", "Speed=5", "OpportunityFire=yes", "Sight=6"};
-    const Lines lists = {"Passengers=",   "Primary=M60",     "Secondary=",
-                         "ElitePrimary=M60E", "EliteSecondary=", "DeathWeapon=",
-                         "Armor=flak",    "TechLevel=1",     "RequiredHouses=",
-                         "AllowedToStartInMultiplayer=no", "SelfHealing=yes", "Deployer=no",
-                         "DeployFire=no"};
-    const Lines disguise = {"C4=yes", "Occupier=no", "CanDisguise=no", "PermaDisguise=no"};
-    const Lines tail = {"ImmuneToPsionics=yes", "Crushable=yes", "Explodes=no"};
+    const Lines lists = {"Primary=M60", "ElitePrimary=M60E", "Armor=flak", "TechLevel=1",
+                         "SelfHealing=yes"};
+    const Lines disguise = {"C4=yes"};
+    const Lines tail = {"ImmuneToPsionics=yes", "Crushable=no"};
     const struct {
         const char* category;
         Lines expected;
     } cases[] = {
-        {qm::kInfantryTypes, Concat({head, unitBody, {"Size=1"}, lists, disguise, tail})},
+        {qm::kInfantryTypes, Concat({head, unitBody, lists, disguise, tail})},
         {qm::kVehicleTypes,
-         Concat({head, unitBody,
-                 {"Size=3", "CrateGoodie=yes", "Crusher=yes", "DeploysInto=GAPILE"}, lists,
+         Concat({head, unitBody, {"CrateGoodie=yes", "Crusher=yes", "DeploysInto=GAPILE"}, lists,
                  disguise, tail})},
         {qm::kAircraftTypes, Concat({head, unitBody, lists, tail})},
         {qm::kBuildingTypes,
@@ -280,20 +313,112 @@ TEST_F(UnitRecordTest, SaveWritesTheKeysOfTheCategoryInOrder) {
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.category);
-        EXPECT_TRUE(rules.SaveUnit(c.category, c.category, FormRecord()));
+        UnitRecord loaded;
+        ASSERT_TRUE(rules.LoadUnit(c.category, c.category, loaded));
+        EXPECT_TRUE(rules.SaveUnit(c.category, c.category, loaded, FormRecord()));
         EXPECT_EQ(Section(c.category), c.expected);
     }
     EXPECT_EQ(Section("General"), (Lines{"Name=Test"}));
     EXPECT_EQ(Section("Other"), (Lines{"Cost=1"}));
 }
 
-TEST_F(UnitRecordTest, BuildingIsTrainableOnlyWithAnUpgradeWeapon) {
-    WriteRules("[B]\r\nTrainable=yes\r\n");
+// A record formatted the way modders' files are: comments after values, "Yes" flags, a
+// "Size=6" vehicle, owners with blanks and foreign countries, mixed-case weapon IDs.
+const char* const kModdedRecord =
+    "[MODTANK]\r\n"
+    "UIName=Name:MODTANK\r\n"
+    "Owner=Americans, French,Mexicans ; who builds it\r\n"
+    "Prerequisite=GAWEAP , GATECH\r\n"
+    "Cost = 1200\t; dollars\r\n"
+    "Strength=400\r\n"
+    "Speed=6 ;fast\r\n"
+    "Size=6\r\n"
+    "Crusher=Yes\r\n"
+    "Primary=105MM\r\n"
+    "EliteSecondary=ParaE ; upgraded\r\n"
+    "RequiredHouses=Americans    ;只能被\r\n"
+    "DeploysInto=no\r\n"
+    "TechLevel=02 ; early\r\n"
+    "Crushable=no\r\n"
+    "\r\n[NEXT]\r\nCost=1\r\n";
+
+TEST_F(UnitRecordTest, ValuesLoadAsTheGameReadsThem) {
+    WriteRules(kModdedRecord);
     UnitRecord u;
-    ASSERT_TRUE(rules.SaveUnit(qm::kBuildingTypes, "B", u));
+    ASSERT_TRUE(rules.LoadUnit(qm::kVehicleTypes, "MODTANK", u));
+    EXPECT_EQ(u.owner, "Americans, French,Mexicans");
+    EXPECT_EQ(u.prerequisite, "GAWEAP , GATECH");
+    EXPECT_EQ(u.cost, "1200");
+    EXPECT_EQ(u.speed, "6");
+    EXPECT_TRUE(u.crusher);
+    EXPECT_EQ(u.primary, "105MM");
+    EXPECT_EQ(u.eliteSecondary, "ParaE");
+    EXPECT_EQ(u.requiredHouses, "Americans");
+    EXPECT_EQ(u.techLevel, "02");
+    EXPECT_TRUE(u.notCrushable);
+    EXPECT_FALSE(u.transform);
+    EXPECT_EQ(u.transformTarget, "no");
+
+    // Untouched: nothing written, in any category.
+    for (const char* category : {qm::kInfantryTypes, qm::kVehicleTypes, qm::kAircraftTypes,
+                                 qm::kBuildingTypes}) {
+        UnitRecord loaded;
+        ASSERT_TRUE(rules.LoadUnit(category, "MODTANK", loaded));
+        ASSERT_TRUE(rules.SaveUnit(category, "MODTANK", loaded, loaded));
+        EXPECT_EQ(RulesBytes(), kModdedRecord) << category;
+    }
+}
+
+// One changed field changes exactly the line of its key; a comment after the old value stays.
+TEST_F(UnitRecordTest, OneChangedFieldChangesOneLine) {
+    const struct {
+        const char* name;
+        void (*change)(UnitRecord&);
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"cost with a comment", [](UnitRecord& u) { u.cost = "1500"; }, "Cost = 1200\t; dollars",
+         "Cost=1500\t; dollars"},
+        {"owner", [](UnitRecord& u) { u.owner = "French,Americans,Mexicans"; },
+         "Owner=Americans, French,Mexicans ; who builds it",
+         "Owner=French,Americans,Mexicans ; who builds it"},
+        {"a flag", [](UnitRecord& u) { u.crusher = false; }, "Crusher=Yes", "Crusher=no"},
+        {"a list value", [](UnitRecord& u) { u.eliteSecondary = "M60E"; },
+         "EliteSecondary=ParaE ; upgraded", "EliteSecondary=M60E ; upgraded"},
+        {"the transform box", [](UnitRecord& u) { u.transform = true; u.transformTarget = "GACNST"; },
+         "DeploysInto=no", "DeploysInto=GACNST"},
+        {"crushable", [](UnitRecord& u) { u.notCrushable = false; }, "Crushable=no", "Crushable=yes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteRules(kModdedRecord);
+        UnitRecord loaded;
+        ASSERT_TRUE(rules.LoadUnit(qm::kVehicleTypes, "MODTANK", loaded));
+        UnitRecord changed = loaded;
+        c.change(changed);
+        ASSERT_TRUE(rules.SaveUnit(qm::kVehicleTypes, "MODTANK", loaded, changed));
+        std::string expected = kModdedRecord;
+        expected.replace(expected.find(c.before), std::string(c.before).size(), c.after);
+        EXPECT_EQ(RulesBytes(), expected);
+    }
+}
+
+// "Trainable" follows the elite weapon: written when that changes, and only then.
+TEST_F(UnitRecordTest, BuildingIsTrainableOnlyWithAnUpgradeWeapon) {
+    WriteRules("[B]\r\nTrainable=yes\r\nElitePrimary=X\r\n");
+    UnitRecord loaded;
+    ASSERT_TRUE(rules.LoadUnit(qm::kBuildingTypes, "B", loaded));
+    UnitRecord u = loaded;
+    u.cost = "100";
+    ASSERT_TRUE(rules.SaveUnit(qm::kBuildingTypes, "B", loaded, u));
+    EXPECT_EQ(Section("B"), (Lines{"Trainable=yes", "ElitePrimary=X", "Cost=100"}));
+    loaded = u;
+    u.elitePrimary = "";
+    ASSERT_TRUE(rules.SaveUnit(qm::kBuildingTypes, "B", loaded, u));
     EXPECT_EQ(qm::ReadProfileValue(qm::RulesPath, "B", "Trainable"), "no");
+    loaded = u;
     u.elitePrimary = "105mmE";
-    ASSERT_TRUE(rules.SaveUnit(qm::kBuildingTypes, "B", u));
+    ASSERT_TRUE(rules.SaveUnit(qm::kBuildingTypes, "B", loaded, u));
     EXPECT_EQ(qm::ReadProfileValue(qm::RulesPath, "B", "Trainable"), "yes");
 }
 
@@ -323,51 +448,57 @@ TEST_F(UnitRecordTest, VehicleTransformTarget) {
         EXPECT_EQ(u.transformTarget, loads[i].target);
     }
 
+    // Changes of the box or the target, each from the record "DeploysInto=GACNST" (V0) or from
+    // a record without the key (V3).
     const struct {
+        const char* id;
         bool checked;
         const char* target;
-        const char* written;
+        const char* written;  // nullptr: nothing written
     } saves[] = {
-        {false, "no", "DeploysInto=no"},
-        {false, "", "DeploysInto=no"},
-        {false, "GACNST", "DeploysInto=no"},
-        {true, "", "DeploysInto="},
-        {true, "GAPILE", "DeploysInto=GAPILE"},
+        {"V0", false, "GACNST", "DeploysInto=no"},
+        {"V0", true, "", "DeploysInto="},
+        {"V0", true, "GAPILE", "DeploysInto=GAPILE"},
+        {"V0", true, "GACNST", nullptr},
+        {"V3", false, "GAPILE", nullptr},
+        {"V3", true, "", "DeploysInto="},
+        {"V3", true, "GAPILE", "DeploysInto=GAPILE"},
     };
     for (const auto& s : saves) {
-        SCOPED_TRACE(s.written);
-        UnitRecord u;
+        SCOPED_TRACE(std::string(s.id) + (s.checked ? " checked " : " unchecked ") + s.target);
+        WriteRules(file);
+        UnitRecord loaded;
+        ASSERT_TRUE(rules.LoadUnit(qm::kVehicleTypes, s.id, loaded));
+        UnitRecord u = loaded;
         u.transform = s.checked;
         u.transformTarget = s.target;
-        ASSERT_TRUE(rules.SaveUnit(qm::kVehicleTypes, "V0", u));
-        const Lines lines = Section("V0");
-        EXPECT_EQ(std::count(lines.begin(), lines.end(), s.written), 1);
+        ASSERT_TRUE(rules.SaveUnit(qm::kVehicleTypes, s.id, loaded, u));
+        if (!s.written) {
+            EXPECT_EQ(RulesBytes(), file);
+            continue;
+        }
+        const Lines lines = Section(s.id);
+        EXPECT_EQ(lines, (Lines{"Cost=1", s.written}));
     }
 }
 
-// A building's "UndeploysInto" follows "AIBuildThis": the target when the box is checked; an
-// unchecked box clears a stored target but adds no key to a record without one.
+// A building's "UndeploysInto": the target when the box is checked; an unchecked box clears a
+// stored target but adds no key to a record without one.
 TEST_F(UnitRecordTest, BuildingTransformTarget) {
-    const Lines saved = {"Owner=",  "Prerequisite=", "Strength=",    "BuildLimit=",
-                         "Adjacent=", "Power=",      "Trainable=no", "AIBuildThis=no"};
     const struct {
         const char* stored;  // the UndeploysInto line, or nullptr for none
         bool loadedChecked;
         const char* loadedTarget;
         bool checked;  // what is saved
         const char* target;
-        Lines expectedStart;  // the section's lines up to "Sight"
+        Lines expected;  // the section's lines after the save
     } cases[] = {
-        {"UndeploysInto=AMCV", true, "AMCV", true, "GAPOWR",
-         Concat({{"UndeploysInto=GAPOWR", "Cost="}, saved, {"Sight="}})},
-        {"UndeploysInto=AMCV", true, "AMCV", false, "AMCV",
-         Concat({{"UndeploysInto=", "Cost="}, saved, {"Sight="}})},
-        {"UndeploysInto=", false, "", false, "",
-         Concat({{"UndeploysInto=", "Cost="}, saved, {"Sight="}})},
-        {nullptr, false, "", false, "AMCV", Concat({{"Cost="}, saved, {"Sight="}})},
-        {nullptr, false, "", true, "", Concat({{"Cost="}, saved, {"UndeploysInto=", "Sight="}})},
-        {nullptr, false, "", true, "AMCV",
-         Concat({{"Cost="}, saved, {"UndeploysInto=AMCV", "Sight="}})},
+        {"UndeploysInto=AMCV", true, "AMCV", true, "GAPOWR", {"UndeploysInto=GAPOWR", "Cost=1"}},
+        {"UndeploysInto=AMCV", true, "AMCV", false, "AMCV", {"UndeploysInto=", "Cost=1"}},
+        {"UndeploysInto=", false, "", false, "", {"UndeploysInto=", "Cost=1"}},
+        {nullptr, false, "", false, "AMCV", {"Cost=1"}},
+        {nullptr, false, "", true, "", {"Cost=1"}},
+        {nullptr, false, "", true, "AMCV", {"Cost=1", "UndeploysInto=AMCV"}},
     };
     std::string file;
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -381,25 +512,23 @@ TEST_F(UnitRecordTest, BuildingTransformTarget) {
         const std::string id = "B" + std::to_string(i);
         SCOPED_TRACE(std::string(c.stored ? c.stored : "none") +
                      (c.checked ? ", saved checked " : ", saved unchecked ") + c.target);
-        UnitRecord u;
-        ASSERT_TRUE(rules.LoadUnit(qm::kBuildingTypes, id, u));
-        EXPECT_EQ(u.transform, c.loadedChecked);
-        EXPECT_EQ(u.transformTarget, c.loadedTarget);
+        UnitRecord loaded;
+        ASSERT_TRUE(rules.LoadUnit(qm::kBuildingTypes, id, loaded));
+        EXPECT_EQ(loaded.transform, c.loadedChecked);
+        EXPECT_EQ(loaded.transformTarget, c.loadedTarget);
 
-        u = UnitRecord{};
+        UnitRecord u = loaded;
         u.transform = c.checked;
         u.transformTarget = c.target;
-        ASSERT_TRUE(rules.SaveUnit(qm::kBuildingTypes, id, u));
-        const Lines lines = Section(id);
-        ASSERT_GE(lines.size(), c.expectedStart.size());
-        EXPECT_EQ(Lines(lines.begin(), lines.begin() + c.expectedStart.size()), c.expectedStart);
+        ASSERT_TRUE(rules.SaveUnit(qm::kBuildingTypes, id, loaded, u));
+        EXPECT_EQ(Section(id), c.expected);
     }
 }
 
 TEST_F(UnitRecordTest, SaveReportsFailedWrites) {
     // An unwritable file: nothing is written and the save says so.
     UseUnwritablePath();
-    EXPECT_FALSE(rules.SaveUnit(qm::kInfantryTypes, "E1", FormRecord()));
+    EXPECT_FALSE(rules.SaveUnit(qm::kInfantryTypes, "E1", UnitRecord{}, FormRecord()));
     EXPECT_FALSE(qm::FileExists(qm::RulesPath));
 
     // A value that would break the file's lines is refused; the other keys are still written.
@@ -407,15 +536,15 @@ TEST_F(UnitRecordTest, SaveReportsFailedWrites) {
     WriteRules("[E1]\r\nCost=100\r\n");
     UnitRecord u = FormRecord();
     u.strength = "300\r\n[Injected]";
-    EXPECT_FALSE(rules.SaveUnit(qm::kInfantryTypes, "E1", u));
+    EXPECT_FALSE(rules.SaveUnit(qm::kInfantryTypes, "E1", UnitRecord{}, u));
     EXPECT_EQ(qm::ReadProfileValue(qm::RulesPath, "E1", "Strength"), "");
     EXPECT_EQ(qm::ReadProfileValue(qm::RulesPath, "E1", "Cost"), "700");
-    EXPECT_EQ(qm::ReadProfileValue(qm::RulesPath, "E1", "Explodes"), "no");
+    EXPECT_EQ(qm::ReadProfileValue(qm::RulesPath, "E1", "ImmuneToPsionics"), "yes");
     EXPECT_EQ(qmtest::SectionLines(RulesBytes(), "Injected"), Lines{});
     EXPECT_EQ(RulesBytes().find("Injected"), std::string::npos);
 
     // An ID that cannot be a section name.
-    EXPECT_FALSE(rules.SaveUnit(qm::kInfantryTypes, "E1]\r\n[X", FormRecord()));
+    EXPECT_FALSE(rules.SaveUnit(qm::kInfantryTypes, "E1]\r\n[X", UnitRecord{}, FormRecord()));
 }
 
 }  // namespace
