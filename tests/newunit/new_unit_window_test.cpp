@@ -20,6 +20,7 @@
 #include "catalogue/picture_package.h"
 #include "newunit/new_unit_window.h"
 #include "store/file_services.h"
+#include "store/profile_file.h"
 #include "store/settings.h"
 #include "support/new_unit_lines.h"
 #include "support/temp_dir.h"
@@ -461,6 +462,16 @@ TEST_F(NewUnitWindowTest, RefusesIdsThatAreTakenOrNotPlain) {
         EXPECT_EQ(Slurp(qm::RulesPath), kRules);
         EXPECT_FALSE(qm::FileExists(SettingsFile()));
     }
+}
+
+// Real mods use "_" in their IDs; the wizard takes it.
+TEST_F(NewUnitWindowTest, AcceptsAnIdWithAnUnderscore) {
+    auto w = Open(2);
+    Choose(*w, "MTNK");
+    Generate(*w, "My_Tank_2");
+    EXPECT_EQ(sounds.played, std::vector<Sound>{Sound::Success});
+    EXPECT_EQ(qm::ReadProfileValue(qm::RulesPath, "VehicleTypes", "5"), "My_Tank_2");
+    EXPECT_EQ(qm::ReadProfileValue(qm::RulesPath, "My_Tank_2", "Image"), "MTNK");
 }
 
 // The log numbers the generated units of a registry; the same ID again is refused.
