@@ -2,6 +2,7 @@
 
 #include "store/file_services.h"
 #include "store/profile_file.h"
+#include "store/program_paths.h"
 
 extern "C" {
 extern const char qm_ra2_body_begin[];
@@ -24,7 +25,7 @@ void ResetProgramValues() {
     DirDialogMode = 0;
 }
 
-std::string SettingsFilePath() { return JoinPath(ProgramDirectory(), "Install.ini"); }
+std::string SettingsFilePath() { return UserFilePath("Install.ini"); }
 
 std::string NormaliseGameDirectory(const std::string& typed) {
     if (EndsWith(TrimBlanks(typed), "/")) return typed;
