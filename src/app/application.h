@@ -10,4 +10,8 @@ namespace qm {
 // Chinese. False when the translation file could not be loaded (the program still runs).
 bool LoadChineseTranslation(QApplication& app);
 
+// The program's version, its desktop entry ("quillmere") and its icon, which every window
+// then shows in its title bar and the task bar.
+void SetProgramIdentity();
+
 }  // namespace qm

@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
+    qm::SetProgramIdentity();
     qm::LoadChineseTranslation(app);
 
     qm::QtPrompts prompts;

@@ -1,6 +1,7 @@
 #include "catalogue/picture_package.h"
 
 #include "store/file_services.h"
+#include "store/program_paths.h"
 
 extern "C" {
 extern const char qm_picture_package_begin[];
@@ -61,9 +62,9 @@ std::string BuiltinPicturePackage() {
     return std::string(qm_picture_package_begin, qm_picture_package_end);
 }
 
-std::string PicturePackagePath() { return JoinPath(ProgramDirectory(), "Picture.pic"); }
+std::string PicturePackagePath() { return UserFilePath("Picture.pic"); }
 
-std::string PlaceholderPicturePath() { return JoinPath(ProgramDirectory(), "None.pic"); }
+std::string PlaceholderPicturePath() { return DataFilePath("None.pic"); }
 
 void EnsurePicturePackage() {
     const std::string path = PicturePackagePath();

@@ -12,7 +12,8 @@ namespace qm {
 // The package built into the program (140 entries of 60x48 pictures).
 std::string BuiltinPicturePackage();
 
-// ProgramDirectory()/Picture.pic and ProgramDirectory()/None.pic.
+// Picture.pic among the user's files and None.pic among the run-time data (program_paths.h);
+// both beside the program in a portable folder.
 std::string PicturePackagePath();
 std::string PlaceholderPicturePath();
 

@@ -33,6 +33,23 @@ void PrintUsage(FILE* to) {
         std::fprintf(to, "%s quillmere-ini %s %s\n", first ? "usage:" : "      ", c.name, c.usage);
         first = false;
     }
+    std::fprintf(to, "       quillmere-ini --help | --version\n");
+}
+
+// --help and --version; -1 for any other arguments.
+int RunProgramOption(int argc, char** argv) {
+    if (argc != 2) return -1;
+    if (std::strcmp(argv[1], "--help") == 0) {
+        PrintUsage(stdout);
+        std::printf("\nExit status: 0 success, 1 a file that cannot be read or written, "
+                    "2 a usage error.\n");
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("quillmere-ini %s\n", QUILLMERE_VERSION);
+        return 0;
+    }
+    return -1;
 }
 
 // What was printed must have reached its destination (a full disk is a failure).
@@ -48,6 +65,7 @@ int Run(int argc, char** argv) {
         PrintUsage(stderr);
         return 2;
     }
+    if (const int status = RunProgramOption(argc, argv); status >= 0) return status;
     const Args rest(argv + 2, argv + argc);
     for (const Command& c : kCommands)
         if (std::strcmp(argv[1], c.name) == 0) return c.run(rest);

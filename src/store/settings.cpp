@@ -2,6 +2,7 @@
 
 #include "store/file_services.h"
 #include "store/profile_file.h"
+#include "store/program_paths.h"
 #include "store/registry.h"
 
 extern "C" {
@@ -25,7 +26,7 @@ void ResetProgramValues() {
     DirDialogMode = 0;
 }
 
-std::string SettingsFilePath() { return JoinPath(ProgramDirectory(), "Install.ini"); }
+std::string SettingsFilePath() { return UserFilePath("Install.ini"); }
 
 std::string NormaliseGameDirectory(const std::string& typed) {
     if (EndsWith(TrimBlanks(typed), "/")) return typed;

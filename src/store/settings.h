@@ -17,7 +17,7 @@ extern int DirDialogMode;          // 1 directory panel, 0 rules file panel
 // Resets the four values (tests).
 void ResetProgramValues();
 
-std::string SettingsFilePath();  // ProgramDirectory + "/Install.ini"
+std::string SettingsFilePath();  // Install.ini among the user's files (program_paths.h)
 
 // Appends "/" when the text, trimmed of blanks, does not end in "/"; blanks are kept.
 std::string NormaliseGameDirectory(const std::string& typed);

@@ -117,4 +117,21 @@ TEST(Cli, ExitStatusTellsUsageErrorsFromFailures) {
     EXPECT_EQ(Cli({"get", dir.file("a.ini"), "s", "k"}, "/dev/full").status, 1);
 }
 
+TEST(Cli, HelpAndVersionGoToStandardOutput) {
+    const auto version = Cli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("quillmere-ini ") + QM_VERSION + "\n");
+
+    const auto help = Cli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: quillmere-ini get FILE SECTION KEY\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("quillmere-ini template ra2|yr FILE\n"), std::string::npos);
+    EXPECT_NE(help.out.find("quillmere-ini --help | --version\n"), std::string::npos);
+
+    // Only alone are they options.
+    EXPECT_EQ(Cli({"--version", "x"}).status, 2);
+    EXPECT_EQ(Cli({"--help"}, "/dev/full").status, 1);
+}
+
 }  // namespace
