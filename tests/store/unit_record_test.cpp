@@ -215,8 +215,9 @@ TEST_F(UnitRecordTest, FlagValuesAsTheGameReadsThem) {
         ASSERT_TRUE(rules.SaveUnit(qm::kInfantryTypes, id, u, toggled));
         const std::string stored = qm::ReadProfileValue(qm::RulesPath, id, "SelfHealing");
         EXPECT_EQ(qm::GameValue(stored), cases[i].set ? "no" : "yes");
-        if (cases[i].line && std::string(cases[i].line).find(';') != std::string::npos)
+        if (cases[i].line && std::string(cases[i].line).find(';') != std::string::npos) {
             EXPECT_NE(stored.find(';'), std::string::npos) << "the comment stays: " << stored;
+        }
     }
 }
 
