@@ -125,6 +125,12 @@ std::string ShownTime(const std::string& s) {
            ":" + s.substr(11, 2) + ":" + s.substr(13, 2);
 }
 
+// The backup folder of a file given by its content path.
+std::string FolderFor(const std::string& content) {
+    if (content.find('/') == std::string::npos) return kBackupFolderName;
+    return JoinPath(DirOf(content), kBackupFolderName);
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
     struct stat sa, sb;
     return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
@@ -172,7 +178,7 @@ bool MakeBackup(const std::string& content) {
     if (stat(content.c_str(), &st) != 0 || !TryReadWholeFile(content, bytes)) return false;
 
     const std::string name = NameOf(content);
-    const std::string folder = JoinPath(DirOf(content), kBackupFolderName);
+    const std::string folder = FolderFor(content);
     if (!EnsureFolder(folder)) return false;
 
     // The first free name for this second. Only writers holding the lock make backups here,
@@ -229,7 +235,7 @@ void SetBackupClock(std::function<std::time_t()> now) { ClockOverride() = std::m
 std::string BackupFolderOf(const std::string& file) {
     const std::string content = ContentPath(ResolvePath(file));
     if (content.empty()) return {};
-    return JoinPath(DirOf(content), kBackupFolderName);
+    return FolderFor(content);
 }
 
 std::vector<BackupFile> ListBackups(const std::string& file) {
@@ -254,7 +260,7 @@ bool BackUpBeforeWrite(const std::string& content, bool force) {
         if (!p.covers || !p.covers(content)) return true;
         if (BackedUpThisRun().count(content)) return true;
         if (p.renewAfter) {
-            const auto newest = FindBackups(JoinPath(DirOf(content), kBackupFolderName), NameOf(content));
+            const auto newest = FindBackups(FolderFor(content), NameOf(content));
             if (!newest.empty()) {
                 const double age = std::difftime(Now(), StampTime(newest.front().stamp));
                 // A backup stamped in the future (a clock set back) does not count as recent.
