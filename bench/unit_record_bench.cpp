@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "big_rules.h"
+#include "store/backups.h"
 #include "store/registry.h"
 #include "store/rules_document.h"
 #include "store/settings.h"
@@ -63,6 +64,24 @@ void BM_LoadAndSaveUnit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAndSaveUnit)->Unit(benchmark::kMillisecond);
+
+// The first save of a run, as the editor makes it: the writer lock, a backup of the whole file
+// (pruning the backups to 20) and the replacement.
+void BM_SaveUnitWithBackup(benchmark::State& state) {
+    UseBigFile();
+    qm::SetBackupPolicy(qm::EditorBackupPolicy());
+    qm::RulesDocument rules;
+    qm::UnitRecord u;
+    rules.LoadUnit(qm::kVehicleTypes, UnitId(), u);
+    int i = 0;
+    for (auto _ : state) {
+        qm::ForgetBackupsOfThisRun();
+        u.cost = std::to_string(700 + (i++ % 2));
+        if (!rules.SaveUnit(qm::kVehicleTypes, UnitId(), u)) state.SkipWithError("save failed");
+    }
+    qm::SetBackupPolicy({});
+}
+BENCHMARK(BM_SaveUnitWithBackup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
