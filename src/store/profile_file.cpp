@@ -274,9 +274,10 @@ bool WriteProfileValue(const std::string& file, const Text& section, const Text&
     if (!LockForWrite(path, lock)) return false;
     ProfileFile* pf = Cache().Get(path);
     if (!pf) {
-        // Only a missing file is created; anything else there that cannot be read is kept.
+        // Only a missing file is created (through a link to a missing file too); anything
+        // else there that cannot be read, a loop of links included, is kept.
         struct stat st;
-        if (lstat(path.c_str(), &st) == 0 || errno != ENOENT) return false;
+        if (stat(path.c_str(), &st) == 0 || errno != ENOENT) return false;
         return SafeReplaceFile(path, "[" + section + "]\r\n" + key + "=" + value + "\r\n",
                                nullptr);
     }
