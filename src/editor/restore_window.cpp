@@ -40,6 +40,7 @@ RestoreWindow::RestoreWindow(const Services& services, std::function<void()> rel
     备份列表->setUniformRowHeights(true);
     备份列表->header()->setSectionsMovable(false);
     备份列表->setColumnWidth(0, 200);
+    备份列表->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     标签2 = MakeControl<QLabel>(this, "标签2", 8, 228, 404, 18);
     按钮_恢复 = MakeControl<QPushButton>(this, "按钮_恢复", QStringLiteral("恢复"), 104, 254, 96, 24);
     按钮_关闭 = MakeControl<QPushButton>(this, "按钮_关闭", QStringLiteral("关闭"), 220, 254, 96, 24);
