@@ -39,6 +39,13 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// A file system that has no advisory locks (some network and FUSE mounts) answers with one of
+// these; writes there go on unlocked, as they would without this lock at all.
+bool LockingUnsupported(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS ||
+           error == EINVAL;
+}
+
 // Takes the lock, retrying with short pauses until the deadline: a blocking flock could wait
 // for ever on a writer that hangs. `busy` tells a timeout from a folder that cannot be locked.
 bool LockWithin(int fd, std::chrono::milliseconds timeout, bool& busy) {
@@ -46,6 +53,7 @@ bool LockWithin(int fd, std::chrono::milliseconds timeout, bool& busy) {
     auto pause = std::chrono::microseconds(200);
     for (;;) {
         if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (LockingUnsupported(errno)) return true;
         if (errno != EWOULDBLOCK && errno != EINTR) return false;
         if (std::chrono::steady_clock::now() >= deadline) {
             busy = true;
@@ -61,10 +69,14 @@ bool LockWithin(int fd, std::chrono::milliseconds timeout, bool& busy) {
 WriterLock::WriterLock(const std::string& path) {
     const std::string content = ContentPath(path);
     if (content.empty()) return;
-    int fd = open(FolderOf(content).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    const std::string folder = FolderOf(content);
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat st;
-    if (fstat(fd, &st) != 0) {
+    if (fd < 0) {
+        // A folder that may be written but not listed cannot be opened to lock; such a folder
+        // is written unlocked. A missing folder is no place to write.
+        if (errno != EACCES || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
+    } else if (fstat(fd, &st) != 0) {
         close(fd);
         return;
     }
@@ -72,12 +84,12 @@ WriterLock::WriterLock(const std::string& path) {
     auto& held = HeldFolders();
     auto it = held.find(folder_);
     if (it != held.end()) {
-        close(fd);
+        if (fd >= 0) close(fd);
         ++it->second.holders;
         held_ = true;
         return;
     }
-    if (!LockWithin(fd, WriterLockTimeout(), busy_)) {
+    if (fd >= 0 && !LockWithin(fd, WriterLockTimeout(), busy_)) {
         close(fd);
         return;
     }
@@ -90,7 +102,7 @@ WriterLock::~WriterLock() {
     auto& held = HeldFolders();
     auto it = held.find(folder_);
     if (it == held.end() || --it->second.holders > 0) return;
-    close(it->second.fd);  // closing the only descriptor releases the lock
+    if (it->second.fd >= 0) close(it->second.fd);  // closing the only descriptor unlocks
     held.erase(it);
 }
 
