@@ -111,6 +111,31 @@ TEST_F(BackupTest, OnePerRunBeforeTheFirstWriteNamedByLocalTime) {
     EXPECT_EQ(Backup("rules.ini.20240501-120000-3.bak"), "[A]\r\nw=6\r\n");
 }
 
+// A file shaped like a real mod: byte-order mark, GBK comment, tabs, "+=" entries, a NUL and
+// 2.5 MB. Its backup and its restore are exact; a batch that writes nothing backs up nothing.
+TEST_F(BackupTest, BackupsAreExactCopiesOfRealFiles) {
+    BackUpEveryFileOncePerRun();
+    std::string mod = "\xEF\xBB\xBF; \xD6\xD0\xCE\xC4\r\n[VehicleTypes]\r\n+=MTNK\r\n+=MTNK\r\n";
+    mod += std::string("[MTNK]\r\n\tCost = 700 \t;\xBC\xDB\r\nName=a\0b\n", 35);
+    while (mod.size() < 2500000) mod += "; filler line of a large mod\r\n";
+    Spit(file, mod);
+    {
+        ProfileBatch untouched(file);
+        EXPECT_EQ(ReadProfileValue(file, "MTNK", "Cost"), "700 \t;\xBC\xDB");
+        EXPECT_TRUE(untouched.Commit());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file(kBackupFolderName)));
+
+    ASSERT_TRUE(WriteProfileValue(file, "MTNK", "Cost", "800"));
+    ASSERT_EQ(ListBackups(file).size(), 1u);
+    EXPECT_TRUE(Slurp(ListBackups(file)[0].path) == mod);
+    EXPECT_EQ(ListBackups(file)[0].size, mod.size());
+    now += 1;
+    ASSERT_TRUE(RestoreBackup(file, ListBackups(file)[0].path));
+    EXPECT_TRUE(Slurp(file) == mod);
+    EXPECT_EQ(ReadProfileValue(file, "MTNK", "Cost"), "700 \t;\xBC\xDB");
+}
+
 TEST_F(BackupTest, TheNewestTwentyAreKept) {
     BackUpEveryFileOncePerRun();
     for (int run = 0; run < 25; ++run) {
