@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "big_rules.h"
+#include "store/backups.h"
 #include "store/registry.h"
 #include "store/rules_document.h"
 #include "store/settings.h"
@@ -66,6 +67,26 @@ void BM_LoadAndSaveUnit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAndSaveUnit)->Unit(benchmark::kMillisecond);
+
+// The first save of a run, as the editor makes it: the writer lock, a backup of the whole file
+// (pruning the backups to 20) and the replacement.
+void BM_SaveUnitWithBackup(benchmark::State& state) {
+    UseBigFile();
+    qm::SetBackupPolicy(qm::EditorBackupPolicy());
+    qm::RulesDocument rules;
+    qm::UnitRecord loaded;
+    rules.LoadUnit(qm::kVehicleTypes, UnitId(), loaded);
+    int i = 0;
+    for (auto _ : state) {
+        qm::ForgetBackupsOfThisRun();
+        qm::UnitRecord u = loaded;
+        u.cost = std::to_string(700 + (i++ % 2));
+        if (!rules.SaveUnit(qm::kVehicleTypes, UnitId(), loaded, u)) state.SkipWithError("save failed");
+        loaded = u;
+    }
+    qm::SetBackupPolicy({});
+}
+BENCHMARK(BM_SaveUnitWithBackup)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

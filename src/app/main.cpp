@@ -8,6 +8,7 @@
 #include "app/window_hub.h"
 #include "catalogue/catalogues.h"
 #include "editor/editor_window.h"
+#include "store/backups.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     qm::SystemRandom random;
     const qm::Services services{&prompts, &sounds, &clock, &random};
 
+    qm::SetBackupPolicy(qm::EditorBackupPolicy());  // the rules file, once per run
     qm::ProgramCatalogues();  // the display lists, empty until the editor builds them
     qm::SkinH_Attach();
     qm::SetEditorOpener(qm::OpenEditor);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "store/file_services.h"
+#include "store/file_write.h"
 
 namespace qmcli {
 
@@ -14,6 +15,19 @@ void PrintLine(const std::string& s) {
 int Fail(const std::string& what) {
     std::fprintf(stderr, "quillmere-ini: %s\n", what.c_str());
     return 1;
+}
+
+int WriteFailed(const std::string& path) {
+    switch (qm::LastWriteFailure()) {
+    case qm::WriteFailure::Backup:
+        return Fail("cannot back up " + path + ", so it was not written");
+    case qm::WriteFailure::Lock:
+        return Fail("cannot write " + path + ": another program kept it locked");
+    case qm::WriteFailure::Changed:
+        return Fail("cannot write " + path + ": it changed on disk meanwhile");
+    default:
+        return Fail("cannot write " + path);
+    }
 }
 
 int UsageError(const std::string& why) {

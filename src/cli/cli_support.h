@@ -14,6 +14,9 @@ void PrintLine(const std::string& s);
 // Tells what failed in one line on standard error; returns status 1.
 int Fail(const std::string& what);
 
+// A failed write of `path` told in one line, with the reason the store gives; returns 1.
+int WriteFailed(const std::string& path);
+
 // A usage error told in one line on standard error; returns status 2.
 int UsageError(const std::string& why);
 

@@ -14,5 +14,7 @@ int RunIds(const Args& a);
 int RunTemplate(const Args& a);
 int RunList(const Args& a);
 int RunPicture(const Args& a);
+int RunBackups(const Args& a);
+int RunRestore(const Args& a);
 
 }  // namespace qmcli

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "store/backups.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ constexpr Command kCommands[] = {
     {"template", "ra2|yr FILE", qmcli::RunTemplate},
     {"list", "FILE ra2|yr infantry|vehicles|aircraft|buildings|countries|weapons", qmcli::RunList},
     {"picture", "NAME > out.jpg", qmcli::RunPicture},
+    {"backups", "FILE", qmcli::RunBackups},
+    {"restore", "FILE BACKUP", qmcli::RunRestore},
 };
 
 void PrintUsage(FILE* to) {
@@ -74,4 +77,7 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return Finish(Run(argc, argv)); }
+int main(int argc, char** argv) {
+    qm::SetBackupPolicy(qm::CommandLineBackupPolicy());
+    return Finish(Run(argc, argv));
+}

@@ -20,12 +20,12 @@ int RunGet(const Args& a) {
 
 int RunSet(const Args& a) {
     if (a.size() != 4) return UsageError("set takes FILE SECTION KEY VALUE");
-    return qm::WriteProfileValue(a[0], a[1], a[2], a[3]) ? 0 : Fail("cannot write " + a[0]);
+    return qm::WriteProfileValue(a[0], a[1], a[2], a[3]) ? 0 : WriteFailed(a[0]);
 }
 
 int RunDelete(const Args& a) {
     if (a.size() != 3) return UsageError("delete takes FILE SECTION KEY");
-    return qm::DeleteProfileKey(a[0], a[1], a[2]) ? 0 : Fail("cannot write " + a[0]);
+    return qm::DeleteProfileKey(a[0], a[1], a[2]) ? 0 : WriteFailed(a[0]);
 }
 
 namespace {
@@ -46,9 +46,7 @@ int RunIds(const Args& a) { return PrintKeysOrIds(a, true); }
 
 int RunTemplate(const Args& a) {
     if (a.size() != 2 || !GameOfWord(a[0])) return UsageError("template takes ra2|yr FILE");
-    return qm::WriteWholeFile(a[1], qm::TemplateBytes(GameOfWord(a[0])))
-               ? 0
-               : Fail("cannot write " + a[1]);
+    return qm::WriteWholeFile(a[1], qm::TemplateBytes(GameOfWord(a[0]))) ? 0 : WriteFailed(a[1]);
 }
 
 int RunList(const Args& a) {

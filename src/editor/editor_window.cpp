@@ -35,6 +35,7 @@
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
 #include "editor/editor_resources.h"
+#include "editor/restore_window.h"
 #include "editor/unit_form.h"
 #include "editor/wait_window.h"
 #include "newunit/new_unit_window.h"
@@ -199,6 +200,10 @@ void EditorWindow::BuildToolbar() {
         const int chosen = category++;
         connect(item, &QAction::triggered, this, [this, chosen] { OpenNewUnitWindow(chosen); });
     }
+    // Putting an automatic backup of the rules file back; the catalogues are then rebuilt.
+    新单位->addSeparator();
+    connect(新单位->addAction(QStringLiteral("恢复备份...")), &QAction::triggered, this,
+            [this] { RunRestoreWindow(services_, this, [this] { EditNewUnitNow(); }); });
 
     类别按钮组 = new QActionGroup(this);
     类别按钮组->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);

@@ -121,7 +121,9 @@ std::string ReadWholeFile(const std::string& path) {
 bool TryReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     if (path.empty()) return false;
-    int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever; only a regular
+    // file is then read.
+    int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = false;
     struct stat st;
@@ -154,7 +156,7 @@ bool TryReadWholeFile(const std::string& path, std::string& bytes) {
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return false;
-    return ReplaceFileAtomically(ResolvePath(path), bytes, nullptr);
+    return SafeReplaceFile(ResolvePath(path), bytes, nullptr);
 }
 
 bool RemoveFile(const std::string& path) {

@@ -17,13 +17,15 @@ bool FileExists(const std::string& path);
 
 // Every byte of the file; empty when it is missing or unreadable.
 std::string ReadWholeFile(const std::string& path);
-// The same, telling a file that cannot be read (missing, a folder, no permission, a read
-// error) from an empty one: false, and `bytes` is then empty.
+// The same, telling a file that cannot be read (missing, not a regular file, no permission,
+// a loop of links, a read error) from an empty one: false, and `bytes` is then empty. Never
+// waits: a FIFO or a device is refused without being read.
 bool TryReadWholeFile(const std::string& path, std::string& bytes);
 
-// Replaces the file's content atomically: a temporary file in the same folder is written and
-// renamed over the original, keeping its permissions; a symbolic link is written through to
-// its target. False (and the file untouched) when anything fails or the path is empty.
+// Replaces the file's content atomically through SafeReplaceFile (file_write.h): under the
+// writer lock, after a backup when one is due, a temporary file in the same folder is written
+// and renamed over the original, keeping its mode; a symbolic link is written through to its
+// target. False (and the file untouched) when anything fails or the path is empty.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
 
 bool RemoveFile(const std::string& path);

@@ -2,39 +2,45 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "store/file_services.h"
 #include "store/file_write.h"
 #include "store/profile_index.h"
+#include "store/writer_lock.h"
 
 namespace qm {
 
 namespace {
 
-// A few parsed files, most recently used first. Every call checks the file's identity, size
-// and modification time, so a change made by another program is seen at once.
+// A few parsed files, most recently used first. Every call checks the file's identity, size,
+// modification time and change time, so a change made by another program is seen at once: the
+// change time cannot be set back, not even by a copy that keeps the size and the modification
+// time. A change within the same clock tick as the one before can leave all of them equal, so
+// an entry taken in that tick is checked by its content once more on its next use.
 class ProfileCache {
 public:
     // The parsed file, or nullptr when it does not exist or cannot be read.
     ProfileFile* Get(const std::string& path) {
-        // A file with batched changes not yet on disk is served from memory.
-        for (auto it = entries_.begin(); it != entries_.end(); ++it)
-            if (it->path == path && it->file->pending) return it->file.get();
+        if (ProfileFile* f = Pending(path)) return f;  // batched changes not yet on disk
         struct stat st;
         if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
             Drop(path);
             return nullptr;
         }
+        std::unique_ptr<ProfileFile> old;
         for (auto it = entries_.begin(); it != entries_.end(); ++it) {
             if (it->path != path) continue;
-            ProfileFile& f = *it->file;
-            if (f.dev == st.st_dev && f.ino == st.st_ino && f.size == st.st_size &&
-                f.mtime.tv_sec == st.st_mtim.tv_sec && f.mtime.tv_nsec == st.st_mtim.tv_nsec) {
+            if (SameIdentity(*it->file, st) && !it->file->racy) {
                 entries_.splice(entries_.begin(), entries_, it);
-                return &f;
+                return it->file.get();
             }
+            old = std::move(it->file);
             entries_.erase(it);
             break;
         }
@@ -47,8 +53,11 @@ public:
             struct stat again;
             if (stat(path.c_str(), &again) == 0) st = again;
         }
+        if (old && old->bytes == file->bytes)
+            file = std::move(old);  // same content under a new identity: keep the parse
+        else
+            file->Parse();
         Remember(*file, st);
-        file->Parse();
         entries_.push_front(Entry{path, std::move(file)});
         if (entries_.size() > kMaxEntries) {
             // Evict the least recently used entry that holds no batched changes.
@@ -62,11 +71,38 @@ public:
         return entries_.front().file.get();
     }
 
+    // The entry holding batched changes of the file, if any.
+    ProfileFile* Pending(const std::string& path) {
+        for (auto& e : entries_)
+            if (e.path == path && e.file->pending) return e.file.get();
+        return nullptr;
+    }
+
     static void Remember(ProfileFile& f, const struct stat& st) {
         f.dev = st.st_dev;
         f.ino = st.st_ino;
         f.size = st.st_size;
         f.mtime = st.st_mtim;
+        f.ctime = st.st_ctim;
+        // File times come from the coarse clock (or finer); a change time not before its
+        // current tick may be shared by a change still to come.
+        struct timespec now;
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        f.racy = st.st_ctim.tv_sec > now.tv_sec ||
+                 (st.st_ctim.tv_sec == now.tv_sec && st.st_ctim.tv_nsec >= now.tv_nsec);
+    }
+
+    static bool SameIdentity(const ProfileFile& f, const struct stat& st) {
+        return f.dev == st.st_dev && f.ino == st.st_ino && f.size == st.st_size &&
+               f.mtime.tv_sec == st.st_mtim.tv_sec && f.mtime.tv_nsec == st.st_mtim.tv_nsec &&
+               f.ctime.tv_sec == st.st_ctim.tv_sec && f.ctime.tv_nsec == st.st_ctim.tv_nsec;
+    }
+
+    // Whether the file on disk is still the one `f` was read from (the writer lock is held, so
+    // only another program can have changed it).
+    static bool Unchanged(const std::string& path, const ProfileFile& f) {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0 && SameIdentity(f, st);
     }
 
     void Drop(const std::string& path) {
@@ -107,11 +143,27 @@ bool HasLineBreak(std::string_view s) {
     return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
 }
 
-// Names and values that would change the file's structure are refused.
+// Reads skip every byte up to 32 before a name, the file's lines lose only blanks and tabs:
+// a name led by another such byte would be written but never found again.
+bool LedByControlByte(std::string_view s) {
+    for (char c : s) {
+        if (static_cast<unsigned char>(c) > 32) return false;
+        if (c != ' ' && c != '\t') return true;
+    }
+    return false;
+}
+
+bool HasNul(std::string_view s) { return s.find('\0') != std::string_view::npos; }
+
+// Names and values that would change the file's structure, or would not read back as
+// written, are refused.
 bool SafeToWrite(const Text& section, const Text& key, const Text* value) {
     if (MatchName(section).empty() || MatchName(key).empty()) return false;
     if (HasLineBreak(section) || HasLineBreak(key)) return false;
     if (value && HasLineBreak(*value)) return false;
+    if (LedByControlByte(section) || LedByControlByte(key)) return false;
+    // A read ends a value at a NUL byte, as Windows does.
+    if (HasNul(section) || HasNul(key) || (value && HasNul(*value))) return false;
     // The header must read back as this section: no "]" in the name, and no unpaired lead
     // byte at its end that would take the closing "]" as its second byte.
     if (FindBytes(section + "]", "]") != section.size()) return false;
@@ -132,28 +184,50 @@ std::string_view SpelledKey(const std::string& bytes, const KeyLine& k) {
     return std::string_view(bytes.data() + b, e - b);
 }
 
-// Paths whose writes are gathered by a ProfileBatch.
-std::vector<std::string>& BatchedPaths() {
-    static std::vector<std::string> paths;
+// Paths whose writes are gathered by a ProfileBatch, and whether that batch holds the
+// writer lock.
+std::vector<std::pair<std::string, bool>>& BatchedPaths() {
+    static std::vector<std::pair<std::string, bool>> paths;
     return paths;
 }
 
 bool IsBatched(const std::string& path) {
     for (const auto& p : BatchedPaths())
-        if (p == path) return true;
+        if (p.first == path) return true;
+    return false;
+}
+
+// Takes the writer lock a single write needs before it reads the file. Inside a batch on the
+// file the batch holds it already, or failed to get it, and then the write fails at once.
+bool LockForWrite(const std::string& path, std::optional<WriterLock>& lock) {
+    for (const auto& p : BatchedPaths())
+        if (p.first == path) {
+            if (!p.second) SetLastWriteFailure(WriteFailure::Lock);
+            return p.second;
+        }
+    lock.emplace(path);
+    if (lock->held()) return true;
+    SetLastWriteFailure(lock->busy() ? WriteFailure::Lock : WriteFailure::Replace);
     return false;
 }
 
 // Writes the edited bytes of `f` to disk (or keeps them for the batch) and keeps the cache
-// in step.
+// in step. The write is made only when the file is still the one `f` was read from.
 bool Commit(const std::string& path, ProfileFile& f, std::string bytes) {
     if (IsBatched(path)) {
         f.bytes = std::move(bytes);
         f.pending = true;
         return true;
     }
+    std::optional<WriterLock> lock;  // the caller's lock, shared, when it took one
+    if (!LockForWrite(path, lock)) return false;
+    if (!ProfileCache::Unchanged(path, f)) {
+        SetLastWriteFailure(WriteFailure::Changed);
+        Cache().Drop(path);
+        return false;
+    }
     struct stat st;
-    if (!ReplaceFileAtomically(path, bytes, &st)) return false;
+    if (!SafeReplaceFile(path, bytes, &st)) return false;
     f.bytes = std::move(bytes);
     ProfileCache::Remember(f, st);
     return true;
@@ -162,12 +236,13 @@ bool Commit(const std::string& path, ProfileFile& f, std::string bytes) {
 }  // namespace
 
 Text ReadProfileValue(const std::string& file, const Text& section, const Text& key) {
-    std::string_view f = SkipLeadingControl(file);
     std::string_view s = SkipLeadingControl(section);
     std::string_view k = SkipLeadingControl(key);
-    if (f.empty() || s.empty() || k.empty()) return {};
+    // The file name is taken as given (" x.ini" is not "x.ini"); only an all-blank one is
+    // not opened.
+    if (SkipLeadingControl(file).empty() || s.empty() || k.empty()) return {};
 
-    ProfileFile* pf = Cache().Get(ResolvePath(std::string(f)));
+    ProfileFile* pf = Cache().Get(ResolvePath(file));
     if (!pf) return {};
     SectionBlock* sec = pf->FindSection(MatchName(s));
     if (!sec) return {};
@@ -184,6 +259,9 @@ Text ReadProfileValue(const std::string& file, const Text& section, const Text& 
         --ve;
     }
     if (ve - vb > kMaxProfileValue) ve = vb + kMaxProfileValue;
+    // The value ends at a NUL byte, as Windows reads it.
+    const void* nul = std::memchr(b.data() + vb, '\0', ve - vb);
+    if (nul) ve = static_cast<size_t>(static_cast<const char*>(nul) - b.data());
     return Text(b, vb, ve - vb);
 }
 
@@ -226,7 +304,7 @@ bool AppendSection(const std::string& path, ProfileFile& f, const Text& section,
     const std::string& eol = f.line_end;
     std::string bytes = f.bytes;
     const char last = bytes.empty() ? '\n' : bytes.back();
-    const bool bom_only = bytes.size() == 3 && static_cast<unsigned char>(bytes[0]) == 0xEF;
+    const bool bom_only = bytes == "\xEF\xBB\xBF";
     if (last != '\n' && last != '\r' && !bom_only) bytes += eol;
     bytes += "[" + section + "]" + eol + key + "=" + value + eol;
     if (!Commit(path, f, std::move(bytes))) return false;
@@ -234,27 +312,39 @@ bool AppendSection(const std::string& path, ProfileFile& f, const Text& section,
     return true;
 }
 
-// The file to change, or nullptr with `ok` telling whether the write may go on: a missing
-// file is created with the one section and key, a file that exists but cannot be read fails.
+// The file to change, or nullptr with `ok` telling whether the write succeeded otherwise. The
+// caller holds the writer lock. Only a missing file is created, with the one section and key
+// (through a link to a missing file too); anything else there that cannot be read, a loop of
+// links included, is kept and the write fails.
 ProfileFile* FileToChange(const std::string& path, const Text& section, const Text& key,
                           const Text& value, bool& ok) {
     ProfileFile* pf = Cache().Get(path);
     if (pf) return pf;
     struct stat st;
-    if (stat(path.c_str(), &st) == 0) {
-        ok = false;  // exists but is not a readable file
+    if (stat(path.c_str(), &st) == 0 || errno != ENOENT) {
+        ok = false;
         return nullptr;
     }
-    ok = ReplaceFileAtomically(path, "[" + section + "]\r\n" + key + "=" + value + "\r\n", nullptr);
+    ok = SafeReplaceFile(path, "[" + section + "]\r\n" + key + "=" + value + "\r\n", nullptr);
     return nullptr;
+}
+
+// The checks every write makes first: its names and value, then the writer lock, held from
+// the read to the rename.
+bool StartWrite(const std::string& file, const Text& section, const Text& key, const Text& value,
+                const std::string& path, std::optional<WriterLock>& lock) {
+    SetLastWriteFailure(WriteFailure::None);
+    if (file.empty() || !SafeToWrite(section, key, &value)) return false;
+    return LockForWrite(path, lock);
 }
 
 }  // namespace
 
 bool WriteProfileValue(const std::string& file, const Text& section, const Text& key,
                        const Text& value) {
-    if (file.empty() || !SafeToWrite(section, key, &value)) return false;
     const std::string path = ResolvePath(file);
+    std::optional<WriterLock> lock;
+    if (!StartWrite(file, section, key, value, path, lock)) return false;
     bool ok = true;
     ProfileFile* pf = FileToChange(path, section, key, value, ok);
     if (!pf) return ok;
@@ -280,8 +370,9 @@ bool WriteProfileValue(const std::string& file, const Text& section, const Text&
 
 bool AppendProfileValue(const std::string& file, const Text& section, const Text& key,
                         const Text& value) {
-    if (file.empty() || !SafeToWrite(section, key, &value)) return false;
     const std::string path = ResolvePath(file);
+    std::optional<WriterLock> lock;
+    if (!StartWrite(file, section, key, value, path, lock)) return false;
     bool ok = true;
     ProfileFile* pf = FileToChange(path, section, key, value, ok);
     if (!pf) return ok;
@@ -291,14 +382,18 @@ bool AppendProfileValue(const std::string& file, const Text& section, const Text
 }
 
 bool DeleteProfileKey(const std::string& file, const Text& section, const Text& key) {
+    SetLastWriteFailure(WriteFailure::None);
     if (file.empty() || !SafeToWrite(section, key, nullptr)) return false;
     const std::string path = ResolvePath(file);
-    ProfileFile* pf = Cache().Get(path);
-    if (!pf) {
-        // Nothing to delete, and no file is created; a file that cannot be read is a failure.
+    // Deleting from a missing file deletes nothing and creates nothing.
+    auto missing = [&] {
         struct stat st;
-        return stat(path.c_str(), &st) != 0;
-    }
+        return stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    };
+    std::optional<WriterLock> lock;  // held from the read to the rename
+    if (!LockForWrite(path, lock)) return missing();
+    ProfileFile* pf = Cache().Get(path);
+    if (!pf) return missing();  // a file that cannot be read is a failure
     ProfileFile& f = *pf;
     SectionBlock* sec = f.FindSection(MatchName(section));
     if (!sec) return true;
@@ -322,8 +417,9 @@ bool ProfileSectionExists(const std::string& file, const Text& section) {
     return pf && pf->FindSection(MatchName(section)) != nullptr;
 }
 
-ProfileBatch::ProfileBatch(const std::string& file) : path_(ResolvePath(file)) {
-    BatchedPaths().push_back(path_);
+ProfileBatch::ProfileBatch(const std::string& file)
+    : path_(ResolvePath(file)), lock_(std::make_unique<WriterLock>(path_)) {
+    BatchedPaths().emplace_back(path_, lock_->held());
 }
 
 ProfileBatch::~ProfileBatch() { Commit(); }
@@ -331,24 +427,37 @@ ProfileBatch::~ProfileBatch() { Commit(); }
 bool ProfileBatch::Commit() {
     if (done_) return ok_;
     done_ = true;
+    SetLastWriteFailure(WriteFailure::None);
     auto& paths = BatchedPaths();
     for (auto it = paths.begin(); it != paths.end(); ++it) {
-        if (*it == path_) {
+        if (it->first == path_) {
             paths.erase(it);
             break;
         }
     }
-    if (IsBatched(path_)) return ok_ = true;  // an outer batch on the same file writes it
-    ProfileFile* f = Cache().Get(path_);
-    if (!f || !f->pending) return ok_ = true;
+    ok_ = CommitPending();
+    lock_.reset();
+    return ok_;
+}
+
+bool ProfileBatch::CommitPending() {
+    if (IsBatched(path_)) return true;  // an outer batch on the same file writes it
+    ProfileFile* f = Cache().Pending(path_);
+    if (!f) return true;
     f->pending = false;
     struct stat st;
-    ok_ = ReplaceFileAtomically(path_, f->bytes, &st);
-    if (ok_)
+    // The lock was held since the batch's first read, so only another program can have
+    // changed the file meanwhile; then the batch is dropped rather than overwrite that change.
+    if (!lock_->held()) {
+        SetLastWriteFailure(lock_->busy() ? WriteFailure::Lock : WriteFailure::Replace);
+    } else if (!ProfileCache::Unchanged(path_, *f)) {
+        SetLastWriteFailure(WriteFailure::Changed);
+    } else if (SafeReplaceFile(path_, f->bytes, &st)) {
         ProfileCache::Remember(*f, st);
-    else
-        Cache().Drop(path_);  // forget the changes: the next read sees the file as it is
-    return ok_;
+        return true;
+    }
+    Cache().Drop(path_);  // forget the changes: the next read sees the file as it is
+    return false;
 }
 
 }  // namespace qm

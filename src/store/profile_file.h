@@ -3,21 +3,26 @@
 // wins, a write changes only the one line it must and leaves every other byte as it was.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "store/gbk_text.h"
 
 namespace qm {
 
+class WriterLock;
+
 // Longest value a read returns; longer values are cut.
 constexpr size_t kMaxProfileValue = 10239;
 
-// The value, trimmed, with one pair of outer quotes removed; empty when the file, section or
-// key is missing. Leading control bytes and blanks of file, section and key are skipped.
+// The value, trimmed, with one pair of outer quotes removed, ending at a NUL byte; empty when
+// the file, section or key is missing. Leading control bytes and blanks of section and key are
+// skipped; the file name is taken as given, and an empty or all-blank one reads nothing.
 Text ReadProfileValue(const std::string& file, const Text& section, const Text& key);
 
 // Sets a key (adding the key, the section or the file as needed). False when the write fails
-// or the names or the value could break the file's structure; the file is then unchanged.
+// or the names or the value could break the file's structure or would not read back (a line
+// break, a NUL byte, a name led by a control byte); the file is then unchanged.
 bool WriteProfileValue(const std::string& file, const Text& section, const Text& key,
                        const Text& value);
 
@@ -36,8 +41,10 @@ bool ProfileSectionExists(const std::string& file, const Text& section);
 
 // Gathers the writes to one file made while it lives and puts them on disk in one atomic
 // replacement, with the same bytes as the single writes would give. Reads in the meantime
-// see the changes. Commit (or the destructor) writes; false when that write failed, and then
-// none of the gathered changes reach the file.
+// see the changes. The writer lock of the file is held from construction to the commit, so
+// no other writer's update falls between the batch's reads and its write. Commit (or the
+// destructor) writes; false when that write failed, and then none of the gathered changes
+// reach the file.
 class ProfileBatch {
 public:
     explicit ProfileBatch(const std::string& file);
@@ -48,7 +55,10 @@ public:
     bool Commit();
 
 private:
+    bool CommitPending();
+
     std::string path_;
+    std::unique_ptr<WriterLock> lock_;
     bool done_ = false;
     bool ok_ = false;
 };

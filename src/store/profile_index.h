@@ -46,6 +46,8 @@ struct ProfileFile {
     ino_t ino = 0;
     off_t size = -1;
     struct timespec mtime {};
+    struct timespec ctime {};  // no program can set the change time back
+    bool racy = false;         // taken in the clock tick of the last change: check the content
 
     void Parse();
     SectionBlock* FindSection(const Text& upper_name);

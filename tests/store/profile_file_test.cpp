@@ -79,7 +79,7 @@ TEST(ProfileRead, FindsValuesTheWayWindowsDoes) {
         {"VIRUS", "Strength", "100"},   // first key of the first matching section
         {"Virus", "Strength", "100"},
         {"Virus", "Extra", ""},         // the second [Virus] is never seen
-        {"Nul", "a", std::string("1\0b", 3)},
+        {"Nul", "a", "1"},  // a value ends at a NUL byte, as Windows reads it
         {"Last", "final", "no line end"},
         {"", "Name", ""},
         {"General", "  ", ""},

@@ -1,6 +1,6 @@
 // Saves PNGs of EditorWindow as a person meets it on the stock Yuri's Revenge rules: the
-// welcome page, each category with a unit loaded, the other-countries list open, and the wait
-// window. Works on a temporary program folder; run it on a real display or under Xvfb:
+// welcome page, each category with a unit loaded, the other-countries list open, the wait
+// window and the restore window. Works on a temporary program folder; run it on a real display or under Xvfb:
 // editor_screenshots OUTPUT_DIR.
 #include <QApplication>
 #include <QDir>
@@ -10,13 +10,16 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstdio>
+#include <ctime>
 
 #include "app/application.h"
 #include "app/scripted_services.h"
 #include "app/skin.h"
 #include "catalogue/picture_package.h"
 #include "editor/editor_window.h"
+#include "editor/restore_window.h"
 #include "editor/wait_window.h"
+#include "store/backups.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"
 #include "store/settings.h"
@@ -47,8 +50,16 @@ int main(int argc, char** argv) {
     qm::GameVersion = 2;
     qm::RulesPath = program.file("Rulesmd.ini");
     qmtest::Spit(qm::RulesPath, qm::TemplateBytes(2));
-    // A country of a mod, so the other-countries list has something to show.
-    qm::WriteProfileValue(qm::RulesPath, "Countries", "99", "Mexicans");
+    // A country of a mod, so the other-countries list has something to show; written in three
+    // runs a few hours apart, so the restore window has backups to list.
+    qm::SetBackupPolicy(qm::EditorBackupPolicy());
+    std::time_t taken = 1714550400;  // 2024-05-01
+    qm::SetBackupClock([&taken] { return taken; });
+    for (const char* country : {"Canadians", "Chileans", "Mexicans"}) {
+        qm::ForgetBackupsOfThisRun();
+        taken += 3 * 3600 + 17 * 60 + 5;
+        qm::WriteProfileValue(qm::RulesPath, "Countries", "99", country);
+    }
 
     qm::ScriptedPrompts prompts;
     qm::RecordingSounds sounds;
@@ -85,6 +96,14 @@ int main(int argc, char** argv) {
     editor.其他国家_按钮->click();
     tool.Shoot(&editor, "EditorWindow_other_countries");
 
+    {
+        qm::RestoreWindow restore(services, nullptr, &editor);
+        restore.备份列表->setCurrentItem(restore.备份列表->topLevelItem(0));
+        tool.Shoot(&restore, "RestoreWindow");
+    }
+
+    qm::SetBackupPolicy({});
+    qm::SetBackupClock({});
     qm::SetProgramDirectoryForTests("");
-    return tool.Finish(7);
+    return tool.Finish(8);
 }
