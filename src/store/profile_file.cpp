@@ -11,6 +11,7 @@
 
 #include "store/file_services.h"
 #include "store/file_write.h"
+#include "store/line_scan.h"
 #include "store/profile_index.h"
 #include "store/writer_lock.h"
 
@@ -130,14 +131,8 @@ std::string_view SkipLeadingControl(std::string_view s) {
     return s.substr(i);
 }
 
-// The name as the file index matches it: trailing blanks and tabs cut, upper-cased.
-Text MatchName(std::string_view s) {
-    size_t e = s.size();
-    while (e > 0 && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    size_t b = 0;
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    return UpperAscii(s.substr(b, e - b));
-}
+// The name as the file index matches it: blanks and tabs around it cut, upper-cased.
+Text MatchName(std::string_view s) { return UpperAscii(TrimBlanksAndTabs(s)); }
 
 bool HasLineBreak(std::string_view s) {
     return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
@@ -168,20 +163,14 @@ bool SafeToWrite(const Text& section, const Text& key, const Text* value) {
     // byte at its end that would take the closing "]" as its second byte.
     if (FindBytes(section + "]", "]") != section.size()) return false;
     if (key.find('=') != std::string::npos) return false;
-    std::string_view k = key;
-    size_t b = 0;
-    while (b < k.size() && (k[b] == ' ' || k[b] == '\t')) ++b;
-    if (b < k.size() && (k[b] == '[' || k[b] == ';')) return false;
-    return true;
+    const std::string_view k = TrimBlanksAndTabs(key);
+    return k.empty() || (k[0] != '[' && k[0] != ';');
 }
 
 // The key as the file spells it on an existing line (trimmed).
 std::string_view SpelledKey(const std::string& bytes, const KeyLine& k) {
-    size_t b = k.line_start;
-    size_t e = bytes.find('=', b);
-    while (b < e && (bytes[b] == ' ' || bytes[b] == '\t')) ++b;
-    while (e > b && (bytes[e - 1] == ' ' || bytes[e - 1] == '\t')) --e;
-    return std::string_view(bytes.data() + b, e - b);
+    const size_t eq = bytes.find('=', k.line_start);
+    return TrimBlanksAndTabs(std::string_view(bytes).substr(k.line_start, eq - k.line_start));
 }
 
 // Paths whose writes are gathered by a ProfileBatch, and whether that batch holds the
@@ -250,10 +239,11 @@ Text ReadProfileValue(const std::string& file, const Text& section, const Text& 
     if (!line) return {};
 
     const std::string& b = pf->bytes;
-    size_t vb = b.find('=', line->line_start) + 1;
-    size_t ve = line->line_end;
-    while (vb < ve && (b[vb] == ' ' || b[vb] == '\t')) ++vb;
-    while (ve > vb && (b[ve - 1] == ' ' || b[ve - 1] == '\t')) --ve;
+    const size_t eq = b.find('=', line->line_start) + 1;
+    const std::string_view v =
+        TrimBlanksAndTabs(std::string_view(b).substr(eq, line->line_end - eq));
+    size_t vb = static_cast<size_t>(v.data() - b.data());
+    size_t ve = vb + v.size();
     if (ve - vb >= 2 && (b[vb] == '"' || b[vb] == '\'') && b[ve - 1] == b[vb]) {
         ++vb;
         --ve;

@@ -2,17 +2,11 @@
 
 #include <cstring>
 
+#include "store/line_scan.h"
+
 namespace qm {
 
 namespace {
-
-bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
-
-// Trims ASCII blanks and tabs from both ends of [b, e).
-void Trim(const std::string& s, size_t& b, size_t& e) {
-    while (b < e && IsSpaceOrTab(s[b])) ++b;
-    while (e > b && IsSpaceOrTab(s[e - 1])) --e;
-}
 
 constexpr size_t kIndexThreshold = 24;
 
@@ -37,58 +31,39 @@ void ProfileFile::Parse() {
     sections.clear();
     first_section.clear();
     const std::string& s = bytes;
-    size_t pos = 0;
-    if (s.size() >= 3 && static_cast<unsigned char>(s[0]) == 0xEF &&
-        static_cast<unsigned char>(s[1]) == 0xBB && static_cast<unsigned char>(s[2]) == 0xBF)
-        pos = 3;
-
-    bool first_line = true;
     line_end = "\r\n";
+    bool first_line = true;
     SectionBlock* current = nullptr;
-    while (pos < s.size()) {
-        // Find the line's end: CR LF, LF or CR.
-        size_t end = pos;
-        while (end < s.size() && s[end] != '\r' && s[end] != '\n') ++end;
-        size_t next = end;
-        if (next < s.size()) {
-            if (s[next] == '\r' && next + 1 < s.size() && s[next + 1] == '\n') next += 2;
-            else ++next;
-        }
+    ForEachLine(s, ByteOrderMarkLength(s), [&](const ScannedLine& line) {
         if (first_line) {
-            if (end < s.size() && s[end] == '\n') line_end = "\n";
+            if (line.end < s.size() && s[line.end] == '\n') line_end = "\n";
             first_line = false;
         }
-
-        size_t b = pos, e = end;
-        Trim(s, b, e);
-        if (b < e) {
-            if (s[b] == '[') {
-                std::string_view line(s.data() + b, e - b);
-                size_t close = FindLastBytes(line, "]");
-                if (close != std::string_view::npos) {
-                    size_t nb = b + 1, ne = b + close;
-                    Trim(s, nb, ne);
-                    Text upper = UpperAscii(std::string_view(s.data() + nb, ne - nb));
-                    sections.push_back(SectionBlock{});
-                    SectionBlock& sec = sections.back();
-                    sec.upper = std::move(upper);
-                    sec.header_end = end;
-                    sec.header_next = next;
-                    first_section.emplace(sec.upper, sections.size() - 1);
-                    current = &sec;
-                }
-            } else if (s[b] != ';' && current) {
-                const void* eq = std::memchr(s.data() + b, '=', e - b);
-                if (eq) {
-                    size_t kb = b, ke = static_cast<const char*>(eq) - s.data();
-                    Trim(s, kb, ke);
-                    current->keys.push_back(KeyLine{
-                        UpperAscii(std::string_view(s.data() + kb, ke - kb)), pos, end, next});
-                }
+        const std::string_view t = TrimBlanksAndTabs(line.text);
+        if (t.empty()) return true;
+        const size_t b = static_cast<size_t>(t.data() - s.data());
+        if (t[0] == '[') {
+            const size_t close = FindLastBytes(t, "]");
+            if (close != std::string_view::npos) {
+                sections.push_back(SectionBlock{});
+                SectionBlock& sec = sections.back();
+                sec.upper = UpperAscii(TrimBlanksAndTabs(t.substr(1, close - 1)));
+                sec.header_end = line.end;
+                sec.header_next = line.next;
+                first_section.emplace(sec.upper, sections.size() - 1);
+                current = &sec;
+            }
+        } else if (t[0] != ';' && current) {
+            const void* eq = std::memchr(t.data(), '=', t.size());
+            if (eq) {
+                const size_t key_end = static_cast<size_t>(static_cast<const char*>(eq) - s.data());
+                current->keys.push_back(KeyLine{
+                    UpperAscii(TrimBlanksAndTabs(std::string_view(s).substr(b, key_end - b))),
+                    line.start, line.end, line.next});
             }
         }
-        pos = next;
-    }
+        return true;
+    });
 }
 
 SectionBlock* ProfileFile::FindSection(const Text& upper_name) {
