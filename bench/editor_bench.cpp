@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "app/scripted_services.h"
-#include "app/skin.h"
+#include "support/scripted_services.h"
+#include "ui/skin.h"
 #include "big_rules.h"
 #include "editor/editor_window.h"
 #include "store/file_services.h"

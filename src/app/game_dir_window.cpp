@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "app/controls.h"
-#include "app/qt_text.h"
+#include "ui/controls.h"
+#include "ui/qt_text.h"
 #include "app/window_hub.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"

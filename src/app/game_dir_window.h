@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "app/services.h"
+#include "ui/services.h"
 
 class QComboBox;
 class QFrame;

@@ -2,12 +2,11 @@
 // and runs the event loop; the program ends when its last window closes.
 #include <QApplication>
 
-#include "app/application.h"
-#include "app/qt_services.h"
-#include "app/skin.h"
+#include "ui/application.h"
+#include "ui/qt_services.h"
+#include "ui/skin.h"
 #include "app/window_hub.h"
 #include "catalogue/catalogues.h"
-#include "editor/editor_window.h"
 #include "store/backups.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +24,6 @@ int main(int argc, char** argv) {
     qm::SetBackupPolicy(qm::EditorBackupPolicy());  // the rules file, once per run
     qm::ProgramCatalogues();  // the display lists, empty until the editor builds them
     qm::SkinH_Attach();
-    qm::SetEditorOpener(qm::OpenEditor);
     qm::OpenStartWindow(services);
     return app.exec();
 }

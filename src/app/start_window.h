@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "app/services.h"
+#include "ui/services.h"
 
 class QFrame;
 class QLabel;

@@ -1,19 +1,10 @@
 #include "app/window_hub.h"
 
-#include "app/editor_placeholder.h"
 #include "app/game_dir_window.h"
 #include "app/start_window.h"
+#include "editor/editor_window.h"
 
 namespace qm {
-
-namespace {
-
-EditorOpener& InstalledEditorOpener() {
-    static EditorOpener opener;
-    return opener;
-}
-
-}  // namespace
 
 StartWindow* OpenStartWindow(const Services& services) {
     auto* window = new StartWindow(services);
@@ -36,17 +27,9 @@ GameDirWindow* OpenGameDirWindow(const Services& services) {
 }
 
 QWidget* OpenEditorWindow(const Services& services) {
-    QWidget* window = nullptr;
-    if (InstalledEditorOpener()) {
-        window = InstalledEditorOpener()(services);
-    } else {
-        window = new EditorPlaceholder(services);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    }
-    return window;
+    EditorOpeners openers = DefaultEditorOpeners();
+    openers.gameDir = RunGameDirDialog;
+    return OpenEditor(services, std::move(openers));
 }
-
-void SetEditorOpener(EditorOpener opener) { InstalledEditorOpener() = std::move(opener); }
 
 }  // namespace qm

@@ -1,11 +1,7 @@
-// How the windows open each other. A window opens another only through these functions, so
-// the editor window (built on this shell) can be installed at start without the start-up
-// windows depending on it.
+// How the start-up windows open each other and the editor.
 #pragma once
 
-#include <functional>
-
-#include "app/services.h"
+#include "ui/services.h"
 
 class QWidget;
 
@@ -25,12 +21,8 @@ void RunGameDirDialog(const Services& services, QWidget* owner);
 // GameDirWindow, not modal, without owner, deleting itself when closed.
 GameDirWindow* OpenGameDirWindow(const Services& services);
 
-// EditorWindow on RulesPath, not modal, deleting itself when closed.
+// EditorWindow on RulesPath, not modal, deleting itself when closed; its "游戏目录" opens
+// GameDirWindow as a dialog.
 QWidget* OpenEditorWindow(const Services& services);
-
-// Replaces what OpenEditorWindow opens (the program installs the editor at start); an empty
-// function brings back the placeholder window.
-using EditorOpener = std::function<QWidget*(const Services&)>;
-void SetEditorOpener(EditorOpener opener);
 
 }  // namespace qm

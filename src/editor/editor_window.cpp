@@ -27,11 +27,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/controls.h"
-#include "app/qt_text.h"
-#include "app/skin.h"
-#include "app/window_globals.h"
-#include "app/window_hub.h"
+#include "ui/controls.h"
+#include "ui/qt_text.h"
+#include "ui/skin.h"
+#include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
 #include "editor/editor_resources.h"
@@ -151,7 +150,6 @@ EditorOpeners DefaultEditorOpeners() {
     EditorOpeners openers;
     openers.newUnit = RunNewUnitDialog;
     openers.settings = OpenSettingsWindow;
-    openers.gameDir = RunGameDirDialog;
     return openers;
 }
 
@@ -1031,8 +1029,8 @@ void EditorWindow::DeletePrerequisiteClicked() {
 
 // ---------------------------------------------------------------------------------------------
 
-QWidget* OpenEditor(const Services& services) {
-    auto* window = new EditorWindow(services);
+QWidget* OpenEditor(const Services& services, EditorOpeners openers) {
+    auto* window = new EditorWindow(services, std::move(openers));
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

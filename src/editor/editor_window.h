@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "app/services.h"
+#include "ui/services.h"
 #include "store/gbk_text.h"
 #include "store/rules_document.h"
 
@@ -45,9 +45,11 @@ struct EditorOpeners {
         newUnit;
     // SettingsWindow, not modal, owned by the owner; returns the window.
     std::function<QWidget*(const Services&, QWidget* owner)> settings;
-    // GameDirWindow as a dialog (the owner given is always none).
+    // GameDirWindow as a dialog (the owner given is always none). The program gives it: the
+    // dialog belongs to the start-up windows above the editor.
     std::function<void(const Services&, QWidget* owner)> gameDir;
 };
+// The new unit wizard and the settings window; no game directory dialog.
 EditorOpeners DefaultEditorOpeners();
 
 // The two modes of ResetUnitForm: "全部" clears everything and enables the controls a category
@@ -240,7 +242,7 @@ private:
 };
 
 // Opens EditorWindow on RulesPath: not modal, deleting itself when closed, with the creation
-// steps run. The program installs this with SetEditorOpener.
-QWidget* OpenEditor(const Services& services);
+// steps run.
+QWidget* OpenEditor(const Services& services, EditorOpeners openers = DefaultEditorOpeners());
 
 }  // namespace qm

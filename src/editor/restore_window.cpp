@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "app/controls.h"
-#include "app/qt_text.h"
+#include "ui/controls.h"
+#include "ui/qt_text.h"
 #include "store/backups.h"
 #include "store/settings.h"
 

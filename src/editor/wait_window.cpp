@@ -6,7 +6,7 @@
 #include <QMovie>
 #include <QScreen>
 
-#include "app/controls.h"
+#include "ui/controls.h"
 #include "editor/editor_resources.h"
 
 namespace qm {

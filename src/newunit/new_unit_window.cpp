@@ -13,9 +13,9 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "app/controls.h"
-#include "app/qt_text.h"
-#include "app/window_globals.h"
+#include "ui/controls.h"
+#include "ui/qt_text.h"
+#include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
 #include "store/file_services.h"

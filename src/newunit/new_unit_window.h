@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/services.h"
+#include "ui/services.h"
 #include "store/gbk_text.h"
 
 class QComboBox;

@@ -16,10 +16,10 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "app/controls.h"
-#include "app/qt_text.h"
-#include "app/skin.h"
-#include "app/window_globals.h"
+#include "ui/controls.h"
+#include "ui/qt_text.h"
+#include "ui/skin.h"
+#include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "store/rules_document.h"
 #include "store/settings.h"

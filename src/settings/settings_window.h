@@ -10,7 +10,7 @@
 #include <vector>
 #include <functional>
 
-#include "app/services.h"
+#include "ui/services.h"
 #include "store/rules_document.h"
 
 class QComboBox;

@@ -9,9 +9,10 @@
 #include "app/game_dir_window.h"
 #include "app/start_window.h"
 #include "app/window_hub.h"
+#include "editor/editor_window.h"
 #include "store/file_services.h"
 #include "store/settings.h"
-#include "app/window_test.h"
+#include "support/window_test.h"
 
 namespace qmtest {
 namespace {
@@ -268,8 +269,8 @@ TEST_F(GameDirWindowTest, RulesFileAccepted) {
         EXPECT_TRUE(!dialog || !dialog->isVisible());
         QWidget* editor = OnlyWindow("EditorWindow");
         ASSERT_NE(editor, nullptr);
-        EXPECT_TRUE(editor->windowTitle().contains(Q(c.path)));
-        editor->close();
+        EXPECT_NE(qobject_cast<qm::EditorWindow*>(editor), nullptr) << "the editor itself";
+        editor->deleteLater();  // closing would ask the close question
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -1,10 +1,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-#include "app/application.h"
+#include "ui/application.h"
 #include "app/window_hub.h"
 #include "app/start_window.h"
-#include "app/window_test.h"
+#include "support/window_test.h"
 
 namespace qmtest {
 namespace {

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "app/game_dir_window.h"
-#include "app/qt_services.h"
-#include "app/skin.h"
+#include "ui/qt_services.h"
+#include "ui/skin.h"
 #include "support/temp_dir.h"
-#include "app/window_test.h"
+#include "support/window_test.h"
 
 namespace qmtest {
 namespace {

@@ -11,9 +11,10 @@
 #include "app/game_dir_window.h"
 #include "app/start_window.h"
 #include "app/window_hub.h"
+#include "editor/editor_window.h"
 #include "store/file_services.h"
 #include "store/settings.h"
-#include "app/window_test.h"
+#include "support/window_test.h"
 
 namespace qmtest {
 namespace {
@@ -181,9 +182,9 @@ TEST_F(StartWindowTest, ConfirmCreatesTheChosenTemplate) {
         EXPECT_EQ(Setting("Document", c.key), path);
         QWidget* editor = OnlyWindow("EditorWindow");
         ASSERT_NE(editor, nullptr);
-        EXPECT_TRUE(editor->windowTitle().contains(QString::fromStdString(path)));
+        EXPECT_NE(qobject_cast<qm::EditorWindow*>(editor), nullptr) << "the editor itself";
         EXPECT_TRUE(!start || !start->isVisible()) << "the start window closes";
-        editor->close();
+        editor->deleteLater();  // closing would ask the close question
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         std::remove(path.c_str());
     }
@@ -223,7 +224,7 @@ TEST_F(StartWindowTest, ConfirmOnAnExistingFileAsksOpenOrOverwrite) {
         EXPECT_EQ(Setting("Document", "Ra2Path"), "");
         ASSERT_NE(OnlyWindow("EditorWindow"), nullptr);
         EXPECT_TRUE(!start || !start->isVisible());
-        OnlyWindow("EditorWindow")->close();
+        OnlyWindow("EditorWindow")->deleteLater();  // closing would ask the close question
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/window_globals.h"
+#include "ui/window_globals.h"
 #include "catalogue/picture_package.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/scripted_services.h"
-#include "app/window_test.h"
+#include "support/scripted_services.h"
+#include "support/window_test.h"
 #include "editor/editor_window.h"
 #include "store/gbk_text.h"
 #include "support/temp_dir.h"

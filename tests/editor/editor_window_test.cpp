@@ -20,8 +20,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "app/qt_text.h"
-#include "app/window_globals.h"
+#include "ui/qt_text.h"
+#include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "catalogue/name_tables.h"
 #include "editor/wait_window.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/qt_text.h"
+#include "ui/qt_text.h"
 #include "catalogue/picture_package.h"
 #include "editor/unit_form.h"
 #include "editor_test.h"

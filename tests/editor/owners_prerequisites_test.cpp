@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/qt_text.h"
+#include "ui/qt_text.h"
 #include "editor/unit_form.h"
 #include "editor_test.h"
 #include "store/profile_file.h"

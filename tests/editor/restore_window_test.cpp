@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 
-#include "app/window_globals.h"
+#include "ui/window_globals.h"
 #include "editor_test.h"
 #include "store/backups.h"
 #include "store/registry.h"

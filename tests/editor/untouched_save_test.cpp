@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 #include <QGroupBox>
 
-#include "app/qt_text.h"
+#include "ui/qt_text.h"
 #include "editor_test.h"
 #include "store/settings.h"
 

@@ -11,9 +11,9 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "app/qt_text.h"
-#include "app/window_globals.h"
-#include "app/window_test.h"
+#include "ui/qt_text.h"
+#include "ui/window_globals.h"
+#include "support/window_test.h"
 #include "catalogue/catalogues.h"
 #include "editor/editor_window.h"
 #include "newunit/new_unit_window.h"

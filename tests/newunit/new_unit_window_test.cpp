@@ -13,9 +13,9 @@
 #include <map>
 #include <memory>
 
-#include "app/qt_text.h"
-#include "app/scripted_services.h"
-#include "app/window_globals.h"
+#include "ui/qt_text.h"
+#include "support/scripted_services.h"
+#include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
 #include "newunit/new_unit_window.h"

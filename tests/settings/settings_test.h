@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/window_globals.h"
+#include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "settings/settings_window.h"
 #include "store/settings.h"
-#include "app/window_test.h"
+#include "support/window_test.h"
 
 namespace qmtest {
 

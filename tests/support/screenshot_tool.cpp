@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "app/application.h"
-#include "app/skin.h"
+#include "ui/application.h"
+#include "ui/skin.h"
 
 namespace qmtest {
 

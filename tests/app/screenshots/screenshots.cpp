@@ -15,12 +15,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/application.h"
+#include "ui/application.h"
 #include "app/game_dir_window.h"
-#include "app/qt_services.h"
-#include "app/qt_text.h"
-#include "app/scripted_services.h"
-#include "app/skin.h"
+#include "ui/qt_services.h"
+#include "ui/qt_text.h"
+#include "support/scripted_services.h"
+#include "ui/skin.h"
 #include "app/start_window.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"

@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/application.h"
-#include "app/scripted_services.h"
-#include "app/skin.h"
+#include "ui/application.h"
+#include "support/scripted_services.h"
+#include "ui/skin.h"
 #include "catalogue/picture_package.h"
 #include "editor/editor_window.h"
 #include "editor/restore_window.h"

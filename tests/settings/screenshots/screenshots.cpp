@@ -12,10 +12,10 @@
 #include <QTreeWidget>
 #include <cstdio>
 
-#include "app/application.h"
-#include "app/scripted_services.h"
-#include "app/skin.h"
-#include "app/window_globals.h"
+#include "ui/application.h"
+#include "support/scripted_services.h"
+#include "ui/skin.h"
+#include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "settings/settings_window.h"
 #include "store/file_services.h"

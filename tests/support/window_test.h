@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scripted_services.h"
+#include "support/scripted_services.h"
 #include "support/temp_dir.h"
 
 // Readable failure output for Qt texts.

@@ -9,7 +9,7 @@
 #include <memory>
 #include <random>
 
-#include "app/services.h"
+#include "ui/services.h"
 
 namespace qm {
 

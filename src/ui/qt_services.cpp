@@ -1,4 +1,4 @@
-#include "app/qt_services.h"
+#include "ui/qt_services.h"
 
 #include <QAudioDevice>
 #include <QDir>

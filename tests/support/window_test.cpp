@@ -1,4 +1,4 @@
-#include "app/window_test.h"
+#include "support/window_test.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/window_hub.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"
 #include "store/settings.h"
@@ -19,12 +18,17 @@ namespace qmtest {
 void WindowTest::SetUp() {
     qm::ResetProgramValues();
     qm::SetProgramDirectoryForTests(program.path());
-    qm::SetEditorOpener({});
 }
 
 void WindowTest::TearDown() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parentWidget() && w->isVisible()) w->close();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->parentWidget() || !w->isVisible()) continue;
+        // The editor asks before it closes; the windows the program opened it with are gone.
+        if (w->objectName() == QStringLiteral("EditorWindow"))
+            w->deleteLater();
+        else
+            w->close();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qm::SetProgramDirectoryForTests("");
     qm::ResetProgramValues();

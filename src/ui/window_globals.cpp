@@ -1,4 +1,4 @@
-#include "app/window_globals.h"
+#include "ui/window_globals.h"
 
 namespace qm {
 

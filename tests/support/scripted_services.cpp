@@ -1,4 +1,4 @@
-#include "app/scripted_services.h"
+#include "support/scripted_services.h"
 
 #include <algorithm>
 

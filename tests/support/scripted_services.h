@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/services.h"
+#include "ui/services.h"
 
 namespace qm {
 

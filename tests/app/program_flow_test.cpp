@@ -10,7 +10,7 @@
 #include "app/start_window.h"
 #include "app/window_hub.h"
 #include "editor/editor_window.h"
-#include "editor_test.h"
+#include "editor/editor_test.h"
 #include "store/profile_file.h"
 #include "store/settings.h"
 
@@ -29,7 +29,6 @@ std::string WithoutSection(const std::string& bytes, const std::string& header) 
 TEST_F(ProgramFlowTest, CreateARulesFileEditAVehicleAndSaveIt) {
     Spit(game.file("YURI.exe"), "");
     KnowGameDirectory();
-    qm::SetEditorOpener(qm::OpenEditor);
 
     qm::StartWindow* start = qm::OpenStartWindow(services);
     ASSERT_NE(start, nullptr);
