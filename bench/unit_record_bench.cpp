@@ -1,5 +1,7 @@
-// LoadUnit and SaveUnit of one unit on a large rules file.
+// LoadUnit and SaveUnit of one unit on large rules files (argument 0: 2.5 MB, 1: 10 MB).
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 #include "big_rules.h"
 #include "store/registry.h"
@@ -8,13 +10,18 @@
 
 namespace {
 
-void UseBigFile() {
-    static const std::string path = [] {
+void UseBigFile(int64_t size) {
+    static const std::string big = [] {
         std::string p = qmbench::BenchTempDir() + "/Rulesmd.ini";
-        qmbench::MakeBigRulesFile(p);
+        qmbench::MakeBigRulesFile(p, qmbench::kBigRules);
         return p;
     }();
-    qm::RulesPath = path;
+    static const std::string huge = [] {
+        std::string p = qmbench::BenchTempDir() + "/Rulesmd.ini";
+        qmbench::MakeBigRulesFile(p, qmbench::kHugeRules);
+        return p;
+    }();
+    qm::RulesPath = size ? huge : big;
     qm::GameVersion = 2;
 }
 
@@ -25,7 +32,7 @@ const std::string& UnitId() {
 }
 
 void BM_LoadUnit(benchmark::State& state) {
-    UseBigFile();
+    UseBigFile(state.range(0));
     qm::RulesDocument rules;
     qm::UnitRecord u;
     rules.LoadUnit(qm::kVehicleTypes, UnitId(), u);  // the first read parses the file
@@ -34,11 +41,29 @@ void BM_LoadUnit(benchmark::State& state) {
         benchmark::DoNotOptimize(rules.LoadUnit(qm::kVehicleTypes, UnitId(), r));
     }
 }
-BENCHMARK(BM_LoadUnit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The first load after another program changed the file: it is read and parsed afresh.
+void BM_LoadUnitChangedFile(benchmark::State& state) {
+    UseBigFile(state.range(0));
+    qm::RulesDocument rules;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (FILE* f = std::fopen(qm::RulesPath.c_str(), "rb+")) {
+            std::fseek(f, 0, SEEK_END);
+            std::fputc(';', f);
+            std::fclose(f);
+        }
+        state.ResumeTiming();
+        qm::UnitRecord r;
+        benchmark::DoNotOptimize(rules.LoadUnit(qm::kVehicleTypes, UnitId(), r));
+    }
+}
+BENCHMARK(BM_LoadUnitChangedFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The editor's save: the loaded unit with one field changed, written back.
 void BM_SaveUnit(benchmark::State& state) {
-    UseBigFile();
+    UseBigFile(state.range(0));
     qm::RulesDocument rules;
     qm::UnitRecord u;
     rules.LoadUnit(qm::kVehicleTypes, UnitId(), u);
@@ -48,11 +73,11 @@ void BM_SaveUnit(benchmark::State& state) {
         if (!rules.SaveUnit(qm::kVehicleTypes, UnitId(), u)) state.SkipWithError("save failed");
     }
 }
-BENCHMARK(BM_SaveUnit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // What the editor does per edit: load the unit, then save it.
 void BM_LoadAndSaveUnit(benchmark::State& state) {
-    UseBigFile();
+    UseBigFile(state.range(0));
     qm::RulesDocument rules;
     int i = 0;
     for (auto _ : state) {
@@ -62,7 +87,7 @@ void BM_LoadAndSaveUnit(benchmark::State& state) {
         if (!rules.SaveUnit(qm::kVehicleTypes, UnitId(), u)) state.SkipWithError("save failed");
     }
 }
-BENCHMARK(BM_LoadAndSaveUnit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndSaveUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace qm {
@@ -44,6 +45,37 @@ void ForEachLine(std::string_view text, size_t from, Fn fn) {
 }
 
 inline bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// Calls fn(const ScannedLine&) for each line from offset `from` (a line start) whose first byte
+// other than blanks and tabs is `c`, with the lines split as ForEachLine splits them; fn returns
+// false to stop. Jumps from one `c` to the next instead of walking every line, so looking for
+// a section header ("[") costs little more than a search for the byte.
+template <typename Fn>
+void ForEachLineStartingWith(std::string_view text, size_t from, char c, Fn fn) {
+    size_t pos = from;
+    while (pos < text.size()) {
+        const void* hit = std::memchr(text.data() + pos, c, text.size() - pos);
+        if (!hit) return;
+        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        size_t start = at;
+        while (start > from && IsBlankOrTab(text[start - 1])) --start;
+        if (start != from && text[start - 1] != '\n' && text[start - 1] != '\r') {
+            pos = at + 1;  // inside a line (also the second byte of a double-byte character)
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        size_t next = end;
+        if (next < text.size()) {
+            if (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n')
+                next += 2;
+            else
+                ++next;
+        }
+        if (!fn(ScannedLine{text.substr(start, end - start), start, end, next})) return;
+        pos = next;
+    }
+}
 
 // The text without ASCII blanks and tabs at either end.
 inline std::string_view TrimBlanksAndTabs(std::string_view s) {
