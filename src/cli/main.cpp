@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     {"template", "ra2|yr FILE", qmcli::RunTemplate},
     {"list", "FILE ra2|yr infantry|vehicles|aircraft|buildings|countries|weapons", qmcli::RunList},
     {"picture", "NAME > out.jpg", qmcli::RunPicture},
+    {"check", "FILE ra2|yr", qmcli::RunCheck},
 };
 
 void PrintUsage(FILE* to) {
