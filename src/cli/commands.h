@@ -18,5 +18,6 @@ int RunTemplate(const Args& a);
 int RunList(const Args& a);
 int RunPicture(const Args& a);
 int RunCheck(const Args& a);
+int RunDiff(const Args& a);
 
 }  // namespace qmcli

@@ -26,6 +26,8 @@ constexpr Command kCommands[] = {
     {"list", "FILE ra2|yr infantry|vehicles|aircraft|buildings|countries|weapons", qmcli::RunList},
     {"picture", "NAME > out.jpg", qmcli::RunPicture},
     {"check", "FILE ra2|yr", qmcli::RunCheck},
+    {"diff", "FILE ra2|yr   (lost: SECTION<TAB>KEY<TAB>STOCK for a key, SECTION alone for a section)",
+     qmcli::RunDiff},
 };
 
 void PrintUsage(FILE* to) {
