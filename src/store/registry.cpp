@@ -84,6 +84,15 @@ std::vector<RegistryEntry> ReadRegistry(const std::string& file, const Text& sec
     return entries;
 }
 
+bool TryReadRegistry(const std::string& file, const Text& section,
+                     std::vector<RegistryEntry>& entries) {
+    entries.clear();
+    std::string bytes;
+    if (!TryReadWholeFile(file, bytes)) return false;
+    entries = RegistryOfBytes(bytes, section);
+    return true;
+}
+
 std::vector<RegistryEntry> RegistryOfBytes(std::string_view bytes, const Text& section) {
     std::vector<RegistryEntry> entries;
     ForEachBodyLine(TextOf(bytes), section, [&](std::string_view line) { AddEntry(entries, line); });

@@ -30,6 +30,10 @@ struct RegistryEntry {
 // byte-order mark on the first line.
 std::vector<RegistryEntry> ReadRegistry(const std::string& file, const Text& section);
 
+// The same, telling a file that cannot be read from one without the section: false then.
+bool TryReadRegistry(const std::string& file, const Text& section,
+                     std::vector<RegistryEntry>& entries);
+
 // The same from the bytes of a rules file already read.
 std::vector<RegistryEntry> RegistryOfBytes(std::string_view bytes, const Text& section);
 

@@ -1,0 +1,73 @@
+#include "store/profile_scan.h"
+
+#include <cstring>
+
+#include "store/file_services.h"
+#include "store/line_scan.h"
+#include "store/profile_file.h"
+
+namespace qm {
+
+namespace {
+
+std::string_view SkipLeadingControl(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
+    return s.substr(i);
+}
+
+// A name as profile reads match it: trimmed, upper-cased.
+Text MatchName(std::string_view s) { return UpperAscii(TrimBlanksAndTabs(s)); }
+
+// The name of a section header line (trimmed, starting with "["), through its last "]";
+// false for a line that has no "]" and so opens no section.
+bool HeaderName(std::string_view trimmed, Text& upper) {
+    const size_t close = FindLastBytes(trimmed, "]");
+    if (close == std::string_view::npos) return false;
+    upper = MatchName(trimmed.substr(1, close - 1));
+    return true;
+}
+
+}  // namespace
+
+Text ProfileValueOfLine(std::string_view line) {
+    std::string_view v = line.substr(line.find('=') + 1);
+    v = TrimBlanksAndTabs(v);
+    if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) v = v.substr(1, v.size() - 2);
+    if (v.size() > kMaxProfileValue) v = v.substr(0, kMaxProfileValue);
+    return Text(v);
+}
+
+bool ScanProfileValue(const std::string& file, const Text& section, const Text& key, Text& value) {
+    value.clear();
+    std::string bytes;
+    if (!TryReadWholeFile(file, bytes)) return false;
+    const std::string_view s = SkipLeadingControl(section), k = SkipLeadingControl(key);
+    if (s.empty() || k.empty()) return true;
+    const Text wantedSection = MatchName(s), wantedKey = MatchName(k);
+
+    const std::string_view text = bytes;
+    size_t body = std::string_view::npos;
+    ForEachLineStartingWith(text, ByteOrderMarkLength(text), '[', [&](const ScannedLine& line) {
+        Text name;
+        if (!HeaderName(TrimBlanksAndTabs(line.text), name) || name != wantedSection) return true;
+        body = line.next;
+        return false;
+    });
+    if (body == std::string_view::npos) return true;
+    ForEachLine(text, body, [&](const ScannedLine& line) {
+        const std::string_view t = TrimBlanksAndTabs(line.text);
+        if (t.empty() || t[0] == ';') return true;
+        if (t[0] == '[') {
+            Text name;
+            return !HeaderName(t, name);  // a line without "]" opens nothing
+        }
+        const size_t eq = t.find('=');
+        if (eq == std::string_view::npos || MatchName(t.substr(0, eq)) != wantedKey) return true;
+        value = ProfileValueOfLine(line.text);
+        return false;
+    });
+    return true;
+}
+
+}  // namespace qm
