@@ -19,5 +19,6 @@ int RunList(const Args& a);
 int RunPicture(const Args& a);
 int RunCheck(const Args& a);
 int RunDiff(const Args& a);
+int RunBatch(const Args& a);
 
 }  // namespace qmcli

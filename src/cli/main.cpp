@@ -28,6 +28,7 @@ constexpr Command kCommands[] = {
     {"check", "FILE ra2|yr", qmcli::RunCheck},
     {"diff", "FILE ra2|yr   (lost: SECTION<TAB>KEY<TAB>STOCK for a key, SECTION alone for a section)",
      qmcli::RunDiff},
+    {"batch", "FILE < lines get|set|delete<TAB>SECTION<TAB>KEY[<TAB>VALUE]", qmcli::RunBatch},
 };
 
 void PrintUsage(FILE* to) {

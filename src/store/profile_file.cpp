@@ -316,6 +316,10 @@ bool DeleteProfileKey(const std::string& file, const Text& section, const Text& 
     return true;
 }
 
+bool ProfileWriteAccepted(const Text& section, const Text& key, const Text* value) {
+    return SafeToWrite(section, key, value);
+}
+
 bool ProfileSectionExists(const std::string& file, const Text& section) {
     if (file.empty() || MatchName(section).empty()) return false;
     ProfileFile* pf = Cache().Get(ResolvePath(file));

@@ -1,7 +1,5 @@
 #include "store/profile_scan.h"
 
-#include <cstring>
-
 #include "store/file_services.h"
 #include "store/line_scan.h"
 #include "store/profile_file.h"
@@ -31,31 +29,40 @@ bool HeaderName(std::string_view trimmed, Text& upper) {
 }  // namespace
 
 Text ProfileValueOfLine(std::string_view line) {
-    std::string_view v = line.substr(line.find('=') + 1);
-    v = TrimBlanksAndTabs(v);
+    std::string_view v = TrimBlanksAndTabs(line.substr(line.find('=') + 1));
     if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0]) v = v.substr(1, v.size() - 2);
     if (v.size() > kMaxProfileValue) v = v.substr(0, kMaxProfileValue);
     return Text(v);
 }
 
-bool ScanProfileValue(const std::string& file, const Text& section, const Text& key, Text& value) {
-    value.clear();
-    std::string bytes;
-    if (!TryReadWholeFile(file, bytes)) return false;
-    const std::string_view s = SkipLeadingControl(section), k = SkipLeadingControl(key);
-    if (s.empty() || k.empty()) return true;
-    const Text wantedSection = MatchName(s), wantedKey = MatchName(k);
+ProfileScan::ProfileScan(std::string bytes)
+    : bytes_(std::move(bytes)), scanned_(ByteOrderMarkLength(bytes_)) {}
 
-    const std::string_view text = bytes;
+size_t ProfileScan::BodyOf(const Text& upperName) {
+    auto known = bodies_.find(upperName);
+    if (known != bodies_.end()) return known->second;
     size_t body = std::string_view::npos;
-    ForEachLineStartingWith(text, ByteOrderMarkLength(text), '[', [&](const ScannedLine& line) {
+    ForEachLineStartingWith(bytes_, scanned_, '[', [&](const ScannedLine& line) {
+        scanned_ = line.next;
         Text name;
-        if (!HeaderName(TrimBlanksAndTabs(line.text), name) || name != wantedSection) return true;
+        if (!HeaderName(TrimBlanksAndTabs(line.text), name)) return true;
+        auto added = bodies_.emplace(std::move(name), line.next);
+        if (!added.second || added.first->first != upperName) return true;
         body = line.next;
         return false;
     });
-    if (body == std::string_view::npos) return true;
-    ForEachLine(text, body, [&](const ScannedLine& line) {
+    if (body == std::string_view::npos) scanned_ = bytes_.size();
+    return body;
+}
+
+Text ProfileScan::Value(const Text& section, const Text& key) {
+    const std::string_view s = SkipLeadingControl(section), k = SkipLeadingControl(key);
+    if (s.empty() || k.empty()) return {};
+    const size_t body = BodyOf(MatchName(s));
+    if (body == std::string_view::npos) return {};
+    const Text wantedKey = MatchName(k);
+    Text value;
+    ForEachLine(bytes_, body, [&](const ScannedLine& line) {
         const std::string_view t = TrimBlanksAndTabs(line.text);
         if (t.empty() || t[0] == ';') return true;
         if (t[0] == '[') {
@@ -67,6 +74,14 @@ bool ScanProfileValue(const std::string& file, const Text& section, const Text& 
         value = ProfileValueOfLine(line.text);
         return false;
     });
+    return value;
+}
+
+bool ScanProfileValue(const std::string& file, const Text& section, const Text& key, Text& value) {
+    value.clear();
+    std::string bytes;
+    if (!TryReadWholeFile(file, bytes)) return false;
+    value = ProfileScan(std::move(bytes)).Value(section, key);
     return true;
 }
 
