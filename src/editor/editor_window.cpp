@@ -32,12 +32,14 @@
 #include "app/window_hub.h"
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
+#include "editor/check_window.h"
 #include "editor/editor_resources.h"
 #include "editor/unit_form.h"
 #include "editor/wait_window.h"
 #include "newunit/new_unit_window.h"
 #include "settings/settings_window.h"
 #include "store/registry.h"
+#include "store/rules_check.h"
 #include "store/settings.h"
 
 namespace qm {
@@ -196,6 +198,10 @@ void EditorWindow::BuildToolbar() {
         const int chosen = category++;
         connect(item, &QAction::triggered, this, [this, chosen] { OpenNewUnitWindow(chosen); });
     }
+    新单位->addSeparator();
+    connect(新单位->addAction(QStringLiteral("检查配置...")), &QAction::triggered, this, [this] {
+        OpenCheckWindow(this, [this](const Text& registry, const Text& id) { return ShowUnit(registry, id); });
+    });
 
     类别按钮组 = new QActionGroup(this);
     类别按钮组->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -481,6 +487,7 @@ void EditorWindow::BuildCatalogues() {
 
 void EditorWindow::ShowCategory(const TextList& list) {
     单位图片->clear();
+    状态条1->clearMessage();
     单位列表框->show();
     分组框->show();
     单位列表框->clear();
@@ -616,6 +623,25 @@ void EditorWindow::CategoryClicked(const char* registry) {
     else ShowCategory(c.BuildingList);
 }
 
+bool EditorWindow::ShowUnit(const Text& registry, const Text& id) {
+    const int entry = registry == kInfantryTypes   ? 3
+                      : registry == kVehicleTypes  ? 4
+                      : registry == kAircraftTypes ? 5
+                      : registry == kBuildingTypes ? 6
+                                                   : -1;
+    if (entry < 0 || id.empty()) return false;
+    工具条项目[entry]->trigger();
+    const QString prefix = AsciiUpper(GbkToQt(id)) + QLatin1Char('-');
+    for (int i = 0; i < 单位列表框->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = 单位列表框->topLevelItem(i);
+        if (!AsciiUpper(row->text(0)).startsWith(prefix)) continue;
+        单位列表框->setCurrentItem(row);
+        单位列表框->scrollToItem(row);
+        return true;
+    }
+    return false;
+}
+
 bool EditorWindow::AskToClose() {
     return services_.prompts->Question(kCloseQuestion, PromptIcon::Question);
 }
@@ -744,6 +770,7 @@ void EditorWindow::UnitSelected(QTreeWidgetItem* current) {
 
     ShowPrerequisites();
     UpdateDeleteControls();
+    状态条1->showMessage(GbkToQt(UnitFindingsText(RulesPath, GameVersion, CurrentCategory, id)));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -123,12 +123,12 @@ TEST_F(EditorWindowTest, ToolbarHasItsEntriesAndTheNewUnitMenu) {
     EXPECT_EQ(newUnit->menu(), w.新单位);
     QStringList menu;
     for (QAction* item : w.新单位->actions()) menu << (item->isSeparator() ? "-" : item->text());
-    EXPECT_EQ(menu, (QStringList{"步兵单位", "车船单位", "飞行单位", "-", "建筑单位"}));
+    EXPECT_EQ(menu, (QStringList{"步兵单位", "车船单位", "飞行单位", "-", "建筑单位", "-", "检查配置..."}));
 
     // The button's main part opens the wizard for infantry; the menu for each category.
     Click(kNewUnit);
     int category = 1;
-    for (QAction* item : w.新单位->actions())
+    for (QAction* item : w.新单位->actions().mid(0, 5))
         if (!item->isSeparator()) {
             qm::NewUnitCategory = 0;
             item->trigger();
