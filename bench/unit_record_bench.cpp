@@ -1,10 +1,14 @@
-// LoadUnit and SaveUnit of one unit on large rules files (argument 0: 2.5 MB, 1: 10 MB).
+// LoadUnit and SaveUnit of one unit on large rules files (argument 0: 2.5 MB, 1: 10 MB), and
+// what the editor's status bar tells about a loaded unit.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "big_rules.h"
 #include "store/registry.h"
+#include "store/rules_check.h"
 #include "store/rules_document.h"
 #include "store/settings.h"
 
@@ -60,6 +64,32 @@ void BM_LoadUnitChangedFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadUnitChangedFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// What the editor's status bar tells after a unit load: the unit's references checked against
+// the whole file, which is parsed once and kept while it is unchanged.
+void BM_UnitFindingsText(benchmark::State& state) {
+    UseBigFile(state.range(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // let the file's times settle
+    qm::UnitFindingsText(qm::RulesPath, 2, qm::kVehicleTypes, UnitId());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qm::UnitFindingsText(qm::RulesPath, 2, qm::kVehicleTypes, UnitId()));
+}
+BENCHMARK(BM_UnitFindingsText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_UnitFindingsTextChangedFile(benchmark::State& state) {
+    UseBigFile(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (FILE* f = std::fopen(qm::RulesPath.c_str(), "rb+")) {
+            std::fseek(f, 0, SEEK_END);
+            std::fputc(';', f);
+            std::fclose(f);
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(qm::UnitFindingsText(qm::RulesPath, 2, qm::kVehicleTypes, UnitId()));
+    }
+}
+BENCHMARK(BM_UnitFindingsTextChangedFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The editor's save: the loaded unit with one field changed, written back.
 void BM_SaveUnit(benchmark::State& state) {

@@ -33,6 +33,7 @@ void IniText::Parse(std::string bytes) {
     entries_.clear();
     byName_.clear();
     const std::string_view text = *bytes_;
+    entries_.reserve(text.size() / 64);  // a guess that saves most regrowing on large files
     ForEachLine(text, ByteOrderMarkLength(text), [&](const ScannedLine& line) {
         const std::string_view t = TrimBlanksAndTabs(line.text);
         if (t.empty() || t[0] == ';') return true;

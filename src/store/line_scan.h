@@ -28,10 +28,22 @@ inline size_t ByteOrderMarkLength(std::string_view s) {
 // Calls fn(const ScannedLine&) for each line from offset `from`; fn returns false to stop.
 template <typename Fn>
 void ForEachLine(std::string_view text, size_t from, Fn fn) {
+    // The next CR and the next LF are found with memchr and kept until the walk passes them,
+    // so each byte is searched once, whichever line ends the text uses.
+    size_t cr = 0, lf = 0;
+    bool crFound = false, lfFound = false;
+    auto nextOf = [&text](char c, size_t& at, bool& found, size_t pos) {
+        if (!found || at < pos) {
+            const void* hit = std::memchr(text.data() + pos, c, text.size() - pos);
+            at = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
+            found = true;
+        }
+        return at;
+    };
     size_t pos = from;
     while (pos < text.size()) {
-        size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const size_t toCr = nextOf('\r', cr, crFound, pos), toLf = nextOf('\n', lf, lfFound, pos);
+        const size_t end = toCr < toLf ? toCr : toLf;
         size_t next = end;
         if (next < text.size()) {
             if (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n')
