@@ -9,11 +9,6 @@
 
 namespace qmbench {
 
-namespace {
-constexpr int kExtraUnits = 740;  // 560 stock unit entries + 740 = 1,300
-constexpr size_t kTargetBytes = 2500 * 1024;
-}  // namespace
-
 std::string BenchUnitId(int i) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "BENCH%04d", i);
@@ -26,14 +21,14 @@ std::string BenchTempDir() {
     return pattern;
 }
 
-std::string MakeBigRulesFile(const std::string& path) {
+std::string MakeBigRulesFile(const std::string& path, const RulesShape& shape) {
     std::string text = qm::TemplateBytes(2);
 
     // Register the extra vehicles at the end of [VehicleTypes].
     size_t sec = text.find("\r\n[VehicleTypes]\r\n");
     size_t end = text.find("\r\n[", sec + 2);
     std::string entries;
-    for (int i = 0; i < kExtraUnits; ++i)
+    for (int i = 0; i < shape.extraUnits; ++i)
         entries += "\r\n" + std::to_string(100 + i) + "=" + BenchUnitId(i);
     text.insert(end, entries);
 
@@ -53,7 +48,7 @@ std::string MakeBigRulesFile(const std::string& path) {
                           "ZFudgeTunnel=13", "Size=3", "OpportunityFire=yes", "Explodes=no",
                           "MaxDebris=3", "DebrisTypes=TireVoxelDebris", "DebrisMaximums=4",
                           "Passengers=0", "SelfHealing=no", "ImmuneToPsionics=no"};
-    for (int i = 0; i < kExtraUnits; ++i) {
+    for (int i = 0; i < shape.extraUnits; ++i) {
         units += "\r\n[" + BenchUnitId(i) + "]\r\n";
         for (const char* k : keys) units += std::string(k) + "\r\n";
     }
@@ -61,7 +56,7 @@ std::string MakeBigRulesFile(const std::string& path) {
 
     // Pad with comment lines up to the target size.
     int n = 0;
-    while (text.size() < kTargetBytes) {
+    while (text.size() < shape.bytes) {
         text += ";;; note " + std::to_string(n++) + " tuning log\r\n";
     }
     std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -1,6 +1,9 @@
-// The catalogue build on a large rules file: five registry parses and one profile read per
-// registry entry.
+// The catalogue build on large rules files (argument 0: 2.5 MB, 1: 10 MB): the five registries
+// and the weapons the units name, with a name for each.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <thread>
 
 #include "big_rules.h"
 #include "catalogue/catalogues.h"
@@ -13,34 +16,38 @@ struct BigFile {
     std::string dir;
     std::string path;
     std::string bytes;
-    BigFile() {
+    explicit BigFile(const qmbench::RulesShape& shape) {
         dir = qmbench::BenchTempDir();
         path = dir + "/Rulesmd.ini";
-        bytes = qmbench::MakeBigRulesFile(path);
+        bytes = qmbench::MakeBigRulesFile(path, shape);
         qm::SetProgramDirectoryForTests(dir);  // Picture.pic goes here on the first build
-        qm::RulesPath = path;
-        qm::GameVersion = 2;
     }
 };
 
-const BigFile& Big() {
-    static BigFile f;
+const BigFile& Big(int64_t size) {
+    static BigFile big(qmbench::kBigRules), huge(qmbench::kHugeRules);
+    const BigFile& f = size ? huge : big;
+    qm::RulesPath = f.path;
+    qm::GameVersion = 2;
     return f;
 }
 
-// The file was read before (the editor reopened on an unchanged file).
+// The file was read before (the editor reopened on an unchanged file, or a unit generated in
+// another category).
 void BM_BuildCatalogues(benchmark::State& state) {
-    Big();
+    Big(state.range(0));
+    // A file written a moment ago is read again until its change time has settled.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     qm::BuildCatalogues();
     for (auto _ : state) qm::BuildCatalogues();
     state.counters["vehicles"] = static_cast<double>(qm::ProgramCatalogues().VehicleList.size());
 }
-BENCHMARK(BM_BuildCatalogues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCatalogues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The file has just been replaced (first build after opening, or after another program wrote
 // it), so the build reads and parses it afresh.
 void BM_BuildCataloguesChangedFile(benchmark::State& state) {
-    const BigFile& f = Big();
+    const BigFile& f = Big(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         qm::WriteWholeFile(f.path, f.bytes);
@@ -48,7 +55,7 @@ void BM_BuildCataloguesChangedFile(benchmark::State& state) {
         qm::BuildCatalogues();
     }
 }
-BENCHMARK(BM_BuildCataloguesChangedFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildCataloguesChangedFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

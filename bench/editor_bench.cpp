@@ -1,16 +1,19 @@
-// The editor window on a large rules file: selecting a unit (the form cleared, the record
-// loaded, lists matched, owners, prerequisites and picture shown) and switching the category
-// (the list refilled, the form reset). Runs offscreen.
+// The editor window on large rules files (argument 0: 2.5 MB, 1: 10 MB): selecting a unit (the
+// form cleared, the record loaded, lists matched, owners, prerequisites, picture and the status
+// bar's findings shown), also right after another program changed the file, and switching the
+// category (the list refilled, the form reset). Runs offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QTreeWidget>
+#include <cstdio>
 #include <memory>
 
 #include "support/scripted_services.h"
 #include "ui/skin.h"
 #include "big_rules.h"
+#include "catalogue/catalogues.h"
 #include "editor/editor_window.h"
 #include "store/file_services.h"
 #include "store/settings.h"
@@ -24,12 +27,15 @@ struct Fixture {
     qm::ScriptedRandom random;
     std::unique_ptr<qm::EditorWindow> editor;
 
-    Fixture() {
+    std::string path;
+
+    explicit Fixture(const qmbench::RulesShape& shape) {
         const std::string dir = qmbench::BenchTempDir();
         qm::SetProgramDirectoryForTests(dir);
-        qm::RulesPath = dir + "/Rulesmd.ini";
+        path = dir + "/Rulesmd.ini";
+        qm::RulesPath = path;
         qm::GameVersion = 2;
-        qmbench::MakeBigRulesFile(qm::RulesPath);
+        qmbench::MakeBigRulesFile(path, shape);
         editor = std::make_unique<qm::EditorWindow>(
             qm::Services{&prompts, &sounds, &clock, &random}, qm::EditorOpeners{});
         editor->show();
@@ -37,9 +43,17 @@ struct Fixture {
     }
 };
 
-Fixture& Editor() {
-    static Fixture fixture;
-    return fixture;
+std::unique_ptr<Fixture> editors[2];
+
+// The editor of that file, with the program's catalogues built from it (each editor built
+// them from its own file when it opened).
+Fixture& Editor(int64_t size) {
+    static int64_t current = -1;
+    if (!editors[size]) editors[size] = std::make_unique<Fixture>(size ? qmbench::kHugeRules : qmbench::kBigRules);
+    qm::RulesPath = editors[size]->path;
+    if (current != size) qm::ProgramCatalogues() = qm::MakeCatalogues(qm::RulesPath, 2);
+    current = size;
+    return *editors[size];
 }
 
 QTreeWidgetItem* Row(qm::EditorWindow& w, const std::string& id) {
@@ -49,7 +63,7 @@ QTreeWidgetItem* Row(qm::EditorWindow& w, const std::string& id) {
 
 // Two vehicles in turn, so every selection is a change: a stock tank and a generated one.
 void BM_SelectUnit(benchmark::State& state) {
-    qm::EditorWindow& w = *Editor().editor;
+    qm::EditorWindow& w = *Editor(state.range(0)).editor;
     w.工具条项目[4]->trigger();
     QTreeWidgetItem* rows[] = {Row(w, "MTNK"), Row(w, qmbench::BenchUnitId(370))};
     if (!rows[0] || !rows[1]) {
@@ -60,15 +74,39 @@ void BM_SelectUnit(benchmark::State& state) {
     for (auto _ : state) w.单位列表框->setCurrentItem(rows[i++ % 2]);
     state.counters["listed"] = w.单位列表框->topLevelItemCount();
 }
-BENCHMARK(BM_SelectUnit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Vehicles (1,300 units with the generated ones) and infantry in turn.
+// The first selection after another program appended to the file: it is read and parsed again
+// for the form and for the status bar's findings.
+void BM_SelectUnitChangedFile(benchmark::State& state) {
+    qm::EditorWindow& w = *Editor(state.range(0)).editor;
+    w.工具条项目[4]->trigger();
+    QTreeWidgetItem* rows[] = {Row(w, "MTNK"), Row(w, qmbench::BenchUnitId(370))};
+    if (!rows[0] || !rows[1]) {
+        state.SkipWithError("units not listed");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (FILE* f = std::fopen(qm::RulesPath.c_str(), "rb+")) {
+            std::fseek(f, 0, SEEK_END);
+            std::fputc(';', f);
+            std::fclose(f);
+        }
+        state.ResumeTiming();
+        w.单位列表框->setCurrentItem(rows[i++ % 2]);
+    }
+}
+BENCHMARK(BM_SelectUnitChangedFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Vehicles (1,300 units with the generated ones; 3,520 in the 10 MB file) and infantry in turn.
 void BM_SwitchCategory(benchmark::State& state) {
-    qm::EditorWindow& w = *Editor().editor;
+    qm::EditorWindow& w = *Editor(state.range(0)).editor;
     int i = 0;
     for (auto _ : state) w.工具条项目[i++ % 2 ? 3 : 4]->trigger();
 }
-BENCHMARK(BM_SwitchCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -79,6 +117,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Editor().editor.reset();
+    for (auto& e : editors) e.reset();
     return 0;
 }

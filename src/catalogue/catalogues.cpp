@@ -7,6 +7,7 @@
 #include "catalogue/name_tables.h"
 #include "catalogue/picture_package.h"
 #include "store/file_services.h"
+#include "store/file_stamp.h"
 #include "store/game_value.h"
 #include "store/line_scan.h"
 #include "store/registry.h"
@@ -68,15 +69,13 @@ TextList UnknownCountries(const TextList& registryIds, const Text& table) {
 
 // The weapons the units of the file name that the table lacks and that have a section of their
 // own, once each (in any letter case), in file order.
-TextList WeaponsOfTheFile(const std::string& rulesPath, const std::unordered_set<Text>& unitIds) {
+TextList WeaponsOfTheFile(std::string_view bytes, const std::unordered_set<Text>& unitIds) {
     static const char* const kWeaponKeys[] = {"PRIMARY", "SECONDARY", "ELITEPRIMARY",
                                               "ELITESECONDARY", "DEATHWEAPON"};
     std::unordered_set<Text> seen;
     for (const Text& item : SplitText(WeaponTable(), WeaponSeparator()))
         seen.insert(UpperAscii(ItemId(item)));
 
-    std::string bytes;
-    if (!TryReadWholeFile(rulesPath, bytes)) return {};
     std::unordered_set<Text> sections;
     TextList candidates;
     bool inUnit = false;
@@ -108,31 +107,68 @@ TextList WeaponsOfTheFile(const std::string& rulesPath, const std::unordered_set
     return weapons;
 }
 
+// What a build takes from the rules file: the IDs of the five registries and the weapons of
+// its units. It depends on the file's bytes alone, so it is worked out once per content.
+struct FileFacts {
+    TextList buildings, infantry, vehicles, aircraft, countries;
+    TextList weapons;  // "ID-未知" items
+};
+
+FileFacts FactsOf(const std::string& bytes) {
+    FileFacts f;
+    f.buildings = IdsOf(RegistryOfBytes(bytes, kBuildingTypes));
+    f.infantry = IdsOf(RegistryOfBytes(bytes, kInfantryTypes));
+    f.vehicles = IdsOf(RegistryOfBytes(bytes, kVehicleTypes));
+    f.aircraft = IdsOf(RegistryOfBytes(bytes, kAircraftTypes));
+    f.countries = IdsOf(RegistryOfBytes(bytes, kCountries));
+    std::unordered_set<Text> unitIds;
+    for (const TextList* ids : {&f.buildings, &f.infantry, &f.vehicles, &f.aircraft})
+        for (const Text& id : *ids) unitIds.insert(UpperAscii(id));
+    f.weapons = WeaponsOfTheFile(bytes, unitIds);
+    return f;
+}
+
+// The facts of the rules file last built from, kept with the file's stamp: reopening the
+// editor or rebuilding after a generated unit in an unchanged file reads nothing.
+const FileFacts& FactsOfFile(const std::string& rulesPath) {
+    static std::string path;
+    static FileStamp stamp;
+    static FileFacts facts;
+    const std::string resolved = ResolvePath(rulesPath);
+    if (resolved == path && stamp.StillHolds(resolved)) return facts;
+    path.clear();
+    FileStamp fresh;
+    std::string bytes;
+    // A missing or unreadable file lists no units.
+    const bool stamped = StampFile(resolved, fresh);
+    if (!TryReadWholeFile(resolved, bytes)) bytes.clear();
+    facts = FactsOf(bytes);
+    if (stamped) {
+        path = resolved;
+        stamp = fresh;
+    }
+    return facts;
+}
+
 }  // namespace
 
 Catalogues MakeCatalogues(const std::string& rulesPath, int version) {
     Catalogues c;
     const UnitNames names(version);
-    const TextList buildings = RegistryIds(rulesPath, kBuildingTypes);
-    const TextList infantry = RegistryIds(rulesPath, kInfantryTypes);
-    const TextList vehicles = RegistryIds(rulesPath, kVehicleTypes);
-    const TextList aircraft = RegistryIds(rulesPath, kAircraftTypes);
+    const FileFacts& f = FactsOfFile(rulesPath);
 
-    c.BuildingList = UnitList(buildings, BuildingTable(version), names);
+    c.BuildingList = UnitList(f.buildings, BuildingTable(version), names);
     c.PrerequisiteItems = c.BuildingList;
-    c.InfantryList = UnitList(infantry, InfantryTable(version), names);
-    c.VehicleList = UnitList(vehicles, VehicleTable(version), names);
-    c.AircraftList = UnitList(aircraft, AircraftTable(version), names);
+    c.InfantryList = UnitList(f.infantry, InfantryTable(version), names);
+    c.VehicleList = UnitList(f.vehicles, VehicleTable(version), names);
+    c.AircraftList = UnitList(f.aircraft, AircraftTable(version), names);
 
     c.CountryItems = TableItems(CountryTable(version));
-    c.OtherCountries = UnknownCountries(RegistryIds(rulesPath, kCountries), CountryTable(version));
+    c.OtherCountries = UnknownCountries(f.countries, CountryTable(version));
     c.CountryItems.insert(c.CountryItems.end(), c.OtherCountries.begin(), c.OtherCountries.end());
 
-    std::unordered_set<Text> unitIds;
-    for (const TextList* ids : {&buildings, &infantry, &vehicles, &aircraft})
-        for (const Text& id : *ids) unitIds.insert(UpperAscii(id));
     c.WeaponItems = SplitText(WeaponTable(), WeaponSeparator());
-    for (Text& w : WeaponsOfTheFile(rulesPath, unitIds)) c.WeaponItems.push_back(std::move(w));
+    c.WeaponItems.insert(c.WeaponItems.end(), f.weapons.begin(), f.weapons.end());
     return c;
 }
 

@@ -6,15 +6,18 @@
 #include "cli/commands.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"
+#include "store/profile_scan.h"
 #include "store/registry.h"
 #include "store/settings.h"
 
 namespace qmcli {
 
+// get, keys and ids read the file once and look only at the one section.
 int RunGet(const Args& a) {
     if (a.size() != 3) return UsageError("get takes FILE SECTION KEY");
-    if (!Readable(a[0])) return Fail("cannot read " + a[0]);
-    PrintLine(qm::ReadProfileValue(a[0], a[1], a[2]));
+    qm::Text value;
+    if (!qm::ScanProfileValue(a[0], a[1], a[2], value)) return Fail("cannot read " + a[0]);
+    PrintLine(value);
     return 0;
 }
 
@@ -32,10 +35,12 @@ namespace {
 
 int PrintKeysOrIds(const Args& a, bool ids) {
     if (a.size() != 2) return UsageError("keys and ids take FILE SECTION");
-    if (!Readable(a[0])) return Fail("cannot read " + a[0]);
+    std::vector<qm::RegistryEntry> entries;
+    if (!qm::TryReadRegistry(a[0], a[1], entries)) return Fail("cannot read " + a[0]);
     // Every entry line counts, also lines that share a key or use "+=".
-    for (const auto& text : ids ? qm::RegistryIds(a[0], a[1]) : qm::ListSectionKeys(a[0], a[1]))
-        PrintLine(text);
+    for (const auto& e : entries)
+        if (!ids) PrintLine(e.key);
+        else if (!e.id.empty()) PrintLine(e.id);
     return 0;
 }
 

@@ -33,6 +33,7 @@
 #include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
+#include "editor/check_window.h"
 #include "editor/editor_resources.h"
 #include "editor/restore_window.h"
 #include "editor/unit_form.h"
@@ -40,6 +41,7 @@
 #include "newunit/new_unit_window.h"
 #include "settings/settings_window.h"
 #include "store/registry.h"
+#include "store/rules_check.h"
 #include "store/settings.h"
 
 namespace qm {
@@ -202,6 +204,9 @@ void EditorWindow::BuildToolbar() {
     新单位->addSeparator();
     connect(新单位->addAction(QStringLiteral("恢复备份...")), &QAction::triggered, this,
             [this] { RunRestoreWindow(services_, this, [this] { EditNewUnitNow(); }); });
+    connect(新单位->addAction(QStringLiteral("检查配置...")), &QAction::triggered, this, [this] {
+        OpenCheckWindow(this, [this](const Text& registry, const Text& id) { return ShowUnit(registry, id); });
+    });
 
     类别按钮组 = new QActionGroup(this);
     类别按钮组->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
@@ -488,6 +493,7 @@ void EditorWindow::ShowCategory(const TextList& list) {
     HideOtherCountries();
     unitLoaded_ = false;
     单位图片->clear();
+    状态条1->clearMessage();
     单位列表框->show();
     分组框->show();
     单位列表框->clear();
@@ -632,6 +638,25 @@ void EditorWindow::CategoryClicked(const char* registry) {
     else if (CurrentCategory == kVehicleTypes) ShowCategory(c.VehicleList);
     else if (CurrentCategory == kAircraftTypes) ShowCategory(c.AircraftList);
     else ShowCategory(c.BuildingList);
+}
+
+bool EditorWindow::ShowUnit(const Text& registry, const Text& id) {
+    const int entry = registry == kInfantryTypes   ? 3
+                      : registry == kVehicleTypes  ? 4
+                      : registry == kAircraftTypes ? 5
+                      : registry == kBuildingTypes ? 6
+                                                   : -1;
+    if (entry < 0 || id.empty()) return false;
+    工具条项目[entry]->trigger();
+    const QString prefix = AsciiUpper(GbkToQt(id)) + QLatin1Char('-');
+    for (int i = 0; i < 单位列表框->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = 单位列表框->topLevelItem(i);
+        if (!AsciiUpper(row->text(0)).startsWith(prefix)) continue;
+        单位列表框->setCurrentItem(row);
+        单位列表框->scrollToItem(row);
+        return true;
+    }
+    return false;
 }
 
 bool EditorWindow::AskToClose() {
@@ -792,6 +817,8 @@ void EditorWindow::UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previ
     loadedId_ = id;
     loadedCategory_ = CurrentCategory;
     unitLoaded_ = true;
+
+    状态条1->showMessage(GbkToQt(UnitFindingsText(RulesPath, GameVersion, CurrentCategory, id)));
 }
 
 // ---------------------------------------------------------------------------------------------

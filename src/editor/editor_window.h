@@ -75,6 +75,10 @@ public:
 
     // Lists a category's units and prepares the form for CurrentCategory.
     void ShowCategory(const TextList& list);
+    // Shows the category of a registry ("InfantryTypes" ... "BuildingTypes") as its toolbar
+    // button does and makes the unit's row current, which loads it. False when the registry
+    // is none of the four or the list has no such unit (IDs match regardless of letter case).
+    bool ShowUnit(const Text& registry, const Text& id);
     void ResetUnitForm(ResetMode mode);
 
     // Selects the item of the list whose ID equals id regardless of ASCII letter case (the

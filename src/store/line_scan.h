@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
+
+#include "store/gbk_text.h"
 
 namespace qm {
 
@@ -27,10 +30,22 @@ inline size_t ByteOrderMarkLength(std::string_view s) {
 // Calls fn(const ScannedLine&) for each line from offset `from`; fn returns false to stop.
 template <typename Fn>
 void ForEachLine(std::string_view text, size_t from, Fn fn) {
+    // The next CR and the next LF are found with memchr and kept until the walk passes them,
+    // so each byte is searched once, whichever line ends the text uses.
+    size_t cr = 0, lf = 0;
+    bool crFound = false, lfFound = false;
+    auto nextOf = [&text](char c, size_t& at, bool& found, size_t pos) {
+        if (!found || at < pos) {
+            const void* hit = std::memchr(text.data() + pos, c, text.size() - pos);
+            at = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : text.size();
+            found = true;
+        }
+        return at;
+    };
     size_t pos = from;
     while (pos < text.size()) {
-        size_t end = pos;
-        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        const size_t toCr = nextOf('\r', cr, crFound, pos), toLf = nextOf('\n', lf, lfFound, pos);
+        const size_t end = toCr < toLf ? toCr : toLf;
         size_t next = end;
         if (next < text.size()) {
             if (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n')
@@ -45,6 +60,37 @@ void ForEachLine(std::string_view text, size_t from, Fn fn) {
 
 inline bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
+// Calls fn(const ScannedLine&) for each line from offset `from` (a line start) whose first byte
+// other than blanks and tabs is `c`, with the lines split as ForEachLine splits them; fn returns
+// false to stop. Jumps from one `c` to the next instead of walking every line, so looking for
+// a section header ("[") costs little more than a search for the byte.
+template <typename Fn>
+void ForEachLineStartingWith(std::string_view text, size_t from, char c, Fn fn) {
+    size_t pos = from;
+    while (pos < text.size()) {
+        const void* hit = std::memchr(text.data() + pos, c, text.size() - pos);
+        if (!hit) return;
+        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        size_t start = at;
+        while (start > from && IsBlankOrTab(text[start - 1])) --start;
+        if (start != from && text[start - 1] != '\n' && text[start - 1] != '\r') {
+            pos = at + 1;  // inside a line (also the second byte of a double-byte character)
+            continue;
+        }
+        size_t end = at;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+        size_t next = end;
+        if (next < text.size()) {
+            if (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n')
+                next += 2;
+            else
+                ++next;
+        }
+        if (!fn(ScannedLine{text.substr(start, end - start), start, end, next})) return;
+        pos = next;
+    }
+}
+
 // The text without ASCII blanks and tabs at either end.
 inline std::string_view TrimBlanksAndTabs(std::string_view s) {
     size_t b = 0, e = s.size();
@@ -52,5 +98,9 @@ inline std::string_view TrimBlanksAndTabs(std::string_view s) {
     while (e > b && IsBlankOrTab(s[e - 1])) --e;
     return s.substr(b, e - b);
 }
+
+// A section or key name as files are matched by it: blanks and tabs around it cut, ASCII
+// letters upper-cased.
+inline Text MatchName(std::string_view s) { return UpperAscii(TrimBlanksAndTabs(s)); }
 
 }  // namespace qm

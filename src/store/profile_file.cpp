@@ -13,6 +13,7 @@
 #include "store/file_write.h"
 #include "store/line_scan.h"
 #include "store/profile_index.h"
+#include "store/profile_scan.h"
 #include "store/writer_lock.h"
 
 namespace qm {
@@ -131,9 +132,6 @@ std::string_view SkipLeadingControl(std::string_view s) {
     return s.substr(i);
 }
 
-// The name as the file index matches it: blanks and tabs around it cut, upper-cased.
-Text MatchName(std::string_view s) { return UpperAscii(TrimBlanksAndTabs(s)); }
-
 bool HasLineBreak(std::string_view s) {
     return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
 }
@@ -238,21 +236,8 @@ Text ReadProfileValue(const std::string& file, const Text& section, const Text& 
     const KeyLine* line = sec->Find(MatchName(k));
     if (!line) return {};
 
-    const std::string& b = pf->bytes;
-    const size_t eq = b.find('=', line->line_start) + 1;
-    const std::string_view v =
-        TrimBlanksAndTabs(std::string_view(b).substr(eq, line->line_end - eq));
-    size_t vb = static_cast<size_t>(v.data() - b.data());
-    size_t ve = vb + v.size();
-    if (ve - vb >= 2 && (b[vb] == '"' || b[vb] == '\'') && b[ve - 1] == b[vb]) {
-        ++vb;
-        --ve;
-    }
-    if (ve - vb > kMaxProfileValue) ve = vb + kMaxProfileValue;
-    // The value ends at a NUL byte, as Windows reads it.
-    const void* nul = std::memchr(b.data() + vb, '\0', ve - vb);
-    if (nul) ve = static_cast<size_t>(static_cast<const char*>(nul) - b.data());
-    return Text(b, vb, ve - vb);
+    return ProfileValueOfLine(
+        std::string_view(pf->bytes).substr(line->line_start, line->line_end - line->line_start));
 }
 
 namespace {
@@ -399,6 +384,10 @@ bool DeleteProfileKey(const std::string& file, const Text& section, const Text& 
     sec->Forget();
     f.Shift(next, -static_cast<long long>(next - start));
     return true;
+}
+
+bool ProfileWriteAccepted(const Text& section, const Text& key, const Text* value) {
+    return SafeToWrite(section, key, value);
 }
 
 bool ProfileSectionExists(const std::string& file, const Text& section) {

@@ -35,6 +35,10 @@ bool AppendProfileValue(const std::string& file, const Text& section, const Text
 // Removes a key's line. Deleting a missing key changes nothing and is not a failure.
 bool DeleteProfileKey(const std::string& file, const Text& section, const Text& key);
 
+// True when a write of this section, key and value (a delete: no value) would be made, that
+// is when the names and the value cannot break the file's lines.
+bool ProfileWriteAccepted(const Text& section, const Text& key, const Text* value);
+
 // True when the file has a section of that name, matched as reads and writes match it
 // (trimmed, regardless of ASCII letter case).
 bool ProfileSectionExists(const std::string& file, const Text& section);

@@ -20,26 +20,42 @@ bool IsHeaderOf(std::string_view trimmed, std::string_view section) {
     return rest.empty() || rest[0] == ';';
 }
 
-// Calls fn(line) for every line of the section's body, or returns false when the file or the
-// section is missing.
+// The text of a file's bytes: it ends at the first zero byte.
+std::string_view TextOf(std::string_view bytes) {
+    return bytes.substr(0, strnlen(bytes.data(), bytes.size()));
+}
+
+// Calls fn(line) for every line of the section's body, or returns false when the section is
+// missing.
 template <typename Fn>
-bool ForEachBodyLine(const std::string& file, const Text& section, Fn fn) {
-    std::string bytes;
-    if (!TryReadWholeFile(file, bytes)) return false;
-    // The text ends at the first zero byte.
-    std::string_view text(bytes.data(), strnlen(bytes.data(), bytes.size()));
-    bool inside = false, found = false;
-    ForEachLine(text, ByteOrderMarkLength(text), [&](const ScannedLine& line) {
+bool ForEachBodyLine(std::string_view text, const Text& section, Fn fn) {
+    size_t body = std::string_view::npos;
+    ForEachLineStartingWith(text, ByteOrderMarkLength(text), '[', [&](const ScannedLine& line) {
+        if (!IsHeaderOf(TrimBlanksAndTabs(line.text), section)) return true;
+        body = line.next;
+        return false;
+    });
+    if (body == std::string_view::npos) return false;
+    ForEachLine(text, body, [&](const ScannedLine& line) {
         std::string_view t = TrimBlanksAndTabs(line.text);
-        if (!inside) {
-            inside = found = IsHeaderOf(t, section);
-            return true;
-        }
         if (!t.empty() && t[0] == '[') return false;  // the next section begins
         if (!t.empty() && t[0] != ';') fn(line.text);
         return true;
     });
-    return found;
+    return true;
+}
+
+template <typename Fn>
+bool ForEachBodyLine(const std::string& file, const Text& section, Fn fn) {
+    std::string bytes;
+    if (!TryReadWholeFile(file, bytes)) return false;
+    return ForEachBodyLine(TextOf(bytes), section, fn);
+}
+
+void AddEntry(std::vector<RegistryEntry>& entries, std::string_view line) {
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return;
+    entries.push_back(RegistryEntry{Text(line.substr(0, eq)), RegistryIdOfValue(line.substr(eq + 1))});
 }
 
 }  // namespace
@@ -64,20 +80,34 @@ Text RegistryIdOfValue(std::string_view value) {
 
 std::vector<RegistryEntry> ReadRegistry(const std::string& file, const Text& section) {
     std::vector<RegistryEntry> entries;
-    ForEachBodyLine(file, section, [&](std::string_view line) {
-        const size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return;
-        entries.push_back(RegistryEntry{Text(line.substr(0, eq)),
-                                        RegistryIdOfValue(line.substr(eq + 1))});
-    });
+    ForEachBodyLine(file, section, [&](std::string_view line) { AddEntry(entries, line); });
     return entries;
 }
 
-TextList RegistryIds(const std::string& file, const Text& section) {
+bool TryReadRegistry(const std::string& file, const Text& section,
+                     std::vector<RegistryEntry>& entries) {
+    entries.clear();
+    std::string bytes;
+    if (!TryReadWholeFile(file, bytes)) return false;
+    entries = RegistryOfBytes(bytes, section);
+    return true;
+}
+
+std::vector<RegistryEntry> RegistryOfBytes(std::string_view bytes, const Text& section) {
+    std::vector<RegistryEntry> entries;
+    ForEachBodyLine(TextOf(bytes), section, [&](std::string_view line) { AddEntry(entries, line); });
+    return entries;
+}
+
+TextList IdsOf(std::vector<RegistryEntry> entries) {
     TextList ids;
-    for (RegistryEntry& e : ReadRegistry(file, section))
+    for (RegistryEntry& e : entries)
         if (!e.id.empty()) ids.push_back(std::move(e.id));
     return ids;
+}
+
+TextList RegistryIds(const std::string& file, const Text& section) {
+    return IdsOf(ReadRegistry(file, section));
 }
 
 bool RegistrySectionExists(const std::string& file, const Text& section) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/gbk_text.h"
@@ -29,8 +30,16 @@ struct RegistryEntry {
 // byte-order mark on the first line.
 std::vector<RegistryEntry> ReadRegistry(const std::string& file, const Text& section);
 
+// The same, telling a file that cannot be read from one without the section: false then.
+bool TryReadRegistry(const std::string& file, const Text& section,
+                     std::vector<RegistryEntry>& entries);
+
+// The same from the bytes of a rules file already read.
+std::vector<RegistryEntry> RegistryOfBytes(std::string_view bytes, const Text& section);
+
 // The IDs of the entries in entry order, empty ones left out, repeats kept.
 TextList RegistryIds(const std::string& file, const Text& section);
+TextList IdsOf(std::vector<RegistryEntry> entries);
 
 // True when the file has the section header (matched as ReadRegistry matches it).
 bool RegistrySectionExists(const std::string& file, const Text& section);

@@ -1,8 +1,10 @@
 #include "catalogue/catalogues.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "catalogue/name_tables.h"
@@ -292,6 +294,31 @@ TEST_F(CatalogueTest, DisplayItemsByKind) {
     }
     EXPECT_TRUE(qm::DisplayItems(path, 2, "ships").empty());
     EXPECT_TRUE(qm::DisplayItems(path, 2, "").empty());
+}
+
+// A build after an unchanged file reuses what it read; any change is seen, also one of the
+// same size made within the same clock tick or after the file had settled.
+TEST_F(CatalogueTest, ABuildSeesEveryChangeOfTheFile) {
+    const std::string one = "[InfantryTypes]\r\n1=AAAA\r\n";
+    const std::string two = "[InfantryTypes]\r\n1=BBBB\r\n";
+    const std::string path = Rules(one);
+    for (bool settle : {false, true}) {
+        SCOPED_TRACE(settle ? "settled" : "at once");
+        Rules(one);
+        if (settle) usleep(120'000);
+        EXPECT_EQ(qm::MakeCatalogues(path, 1).InfantryList, Unknown({"AAAA"}));
+        EXPECT_EQ(qm::MakeCatalogues(path, 1).InfantryList, Unknown({"AAAA"}));
+        Rules(two);  // same size, same inode
+        EXPECT_EQ(qm::MakeCatalogues(path, 1).InfantryList, Unknown({"BBBB"}));
+    }
+    // Another file of the same name put in its place, and a second file read in between.
+    const std::string other = Rules("[InfantryTypes]\r\n1=CCCC\r\n", "Other.ini");
+    EXPECT_EQ(qm::MakeCatalogues(other, 1).InfantryList, Unknown({"CCCC"}));
+    EXPECT_EQ(qm::MakeCatalogues(path, 1).InfantryList, Unknown({"BBBB"}));
+    ASSERT_EQ(rename(other.c_str(), path.c_str()), 0);
+    EXPECT_EQ(qm::MakeCatalogues(path, 1).InfantryList, Unknown({"CCCC"}));
+    ASSERT_EQ(unlink(path.c_str()), 0);
+    EXPECT_TRUE(qm::MakeCatalogues(path, 1).InfantryList.empty());
 }
 
 }  // namespace

@@ -123,9 +123,9 @@ TEST_F(EditorWindowTest, ToolbarHasItsEntriesAndTheNewUnitMenu) {
     EXPECT_EQ(newUnit->menu(), w.新单位);
     QStringList menu;
     for (QAction* item : w.新单位->actions()) menu << (item->isSeparator() ? "-" : item->text());
-    // The four categories, then (after a separator) the restore window.
-    EXPECT_EQ(menu.mid(0, 5), (QStringList{"步兵单位", "车船单位", "飞行单位", "-", "建筑单位"}));
-    EXPECT_EQ(menu.mid(5), (QStringList{"-", "恢复备份..."}));
+    // The four categories, then (after a separator) the restore and the check windows.
+    EXPECT_EQ(menu, (QStringList{"步兵单位", "车船单位", "飞行单位", "-", "建筑单位", "-", "恢复备份...",
+                                 "检查配置..."}));
 
     // The button's main part opens the wizard for infantry; the menu for each category.
     Click(kNewUnit);

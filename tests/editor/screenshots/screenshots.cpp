@@ -1,12 +1,14 @@
 // Saves PNGs of EditorWindow as a person meets it on the stock Yuri's Revenge rules: the
 // welcome page, each category with a unit loaded, the other-countries list open, the wait
-// window and the restore window. Works on a temporary program folder; run it on a real display or under Xvfb:
-// editor_screenshots OUTPUT_DIR.
+// window, the restore window, and the check window with a unit it leads to. Works on a
+// temporary program folder; run it on a real display or under Xvfb: editor_screenshots OUTPUT_DIR.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 #include <QToolBar>
+#include <QListWidget>
+#include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstdio>
@@ -16,12 +18,14 @@
 #include "support/scripted_services.h"
 #include "ui/skin.h"
 #include "catalogue/picture_package.h"
+#include "editor/check_window.h"
 #include "editor/editor_window.h"
 #include "editor/restore_window.h"
 #include "editor/wait_window.h"
 #include "store/backups.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"
+#include "store/registry.h"
 #include "store/settings.h"
 #include "support/screenshot_tool.h"
 #include "support/temp_dir.h"
@@ -102,8 +106,22 @@ int main(int argc, char** argv) {
         tool.Shoot(&restore, "RestoreWindow");
     }
 
+
+    // The check window from the toolbar's menu, on the stock faults and two of a mod (a weapon
+    // named in Chinese); then a unit it leads to, with the status bar telling its fault.
+    editor.其他国家列表->hide();  // as it does when it loses the focus
+    qm::WriteProfileValue(qm::RulesPath, "MTNK", "Primary", qm::Gbk("激光炮"));
+    qm::WriteProfileValue(qm::RulesPath, "HTNK", "DeploysInto", "NOWHERE");
+    editor.新单位->actions().last()->trigger();
+    if (auto* check = editor.findChild<qm::CheckWindow*>("CheckWindow")) {
+        tool.Shoot(check, "CheckWindow");
+        check->close();
+    }
+    editor.ShowUnit(qm::kVehicleTypes, "MTNK");
+    tool.Shoot(&editor, "EditorWindow_unit_findings");
+
     qm::SetBackupPolicy({});
     qm::SetBackupClock({});
     qm::SetProgramDirectoryForTests("");
-    return tool.Finish(8);
+    return tool.Finish(10);
 }

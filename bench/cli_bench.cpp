@@ -1,0 +1,86 @@
+// quillmere-ini as whole processes on the 2.5 MB rules file (argument 1: the 10 MB one), next
+// to cat reading the same file: a one-shot get, keys or ids should cost little more than that.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "big_rules.h"
+
+extern char** environ;
+
+namespace {
+
+struct Files {
+    std::string rules[2];
+    std::string gets;  // 1,300 get lines, one for each registry entry's unit
+    Files() {
+        const std::string dir = qmbench::BenchTempDir();
+        rules[0] = dir + "/Rulesmd.ini";
+        rules[1] = dir + "/Huge.ini";
+        qmbench::MakeBigRulesFile(rules[0], qmbench::kBigRules);
+        qmbench::MakeBigRulesFile(rules[1], qmbench::kHugeRules);
+        gets = dir + "/gets.txt";
+        std::ofstream out(gets, std::ios::binary);
+        for (int i = 0; i < 1300; ++i)
+            out << "get\t" << qmbench::BenchUnitId(i % qmbench::kBigRules.extraUnits) << "\tCost\n";
+    }
+};
+
+const Files& TheFiles() {
+    static Files f;
+    return f;
+}
+
+// Runs the program with standard input from `input` (or /dev/null) and output to /dev/null;
+// returns its exit status.
+int Run(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
+        waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void Measure(benchmark::State& state, const std::vector<std::string>& args,
+             const std::string& input = "/dev/null") {
+    for (auto _ : state) benchmark::DoNotOptimize(Run(args, input));
+}
+
+const std::string& Rules(const benchmark::State& state) { return TheFiles().rules[state.range(0)]; }
+
+void BM_Cat(benchmark::State& s) { Measure(s, {"/bin/cat", Rules(s)}); }
+void BM_Get(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "get", Rules(s), "BENCH0700", "Cost"}); }
+void BM_GetFirstSection(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "get", Rules(s), "General", "Name"}); }
+void BM_Keys(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "keys", Rules(s), "VehicleTypes"}); }
+void BM_Ids(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "ids", Rules(s), "VehicleTypes"}); }
+void BM_Check(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "check", Rules(s), "yr"}); }
+void BM_Diff(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "diff", Rules(s), "yr"}); }
+void BM_Batch1300Gets(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "batch", Rules(s)}, TheFiles().gets); }
+
+BENCHMARK(BM_Cat)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Get)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetFirstSection)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Keys)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ids)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Check)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Diff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch1300Gets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

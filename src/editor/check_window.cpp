@@ -1,0 +1,77 @@
+#include "editor/check_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "ui/controls.h"
+#include "ui/qt_text.h"
+#include "store/settings.h"
+
+namespace qm {
+
+CheckWindow::CheckWindow(ShowUnitFn showUnit, QWidget* parent)
+    : QWidget(parent, Qt::Window), showUnit_(std::move(showUnit)) {
+    setObjectName(QStringLiteral("CheckWindow"));
+    setWindowTitle(QStringLiteral("检查配置"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(600, 400);
+
+    标签_数量 = MakeControl<QLabel>(this, "标签_数量", 8, 8, 400, 22);
+    按钮_重新检查 = MakeControl<QPushButton>(this, "按钮_重新检查", QStringLiteral("重新检查"), 504, 6, 88, 24);
+
+    检查列表 = MakeControl<QTreeWidget>(this, "检查列表", 8, 36, 584, 356);
+    检查列表->setColumnCount(4);
+    检查列表->setHeaderLabels({QStringLiteral("单位"), QStringLiteral("键"), QStringLiteral("值"),
+                               QStringLiteral("问题")});
+    检查列表->setRootIsDecorated(false);
+    检查列表->setUniformRowHeights(true);
+    检查列表->setAllColumnsShowFocus(true);
+    检查列表->setColumnWidth(0, 130);
+    检查列表->setColumnWidth(1, 130);
+    检查列表->setColumnWidth(2, 140);
+    检查列表->header()->setStretchLastSection(true);
+
+    connect(检查列表, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* row, int) { RowActivated(row); });
+    connect(按钮_重新检查, &QPushButton::clicked, this, [this] { RunCheck(); });
+}
+
+void CheckWindow::RunCheck() {
+    bool readable = false;
+    findings_ = CheckRules(RulesPath, GameVersion, &readable);
+    检查列表->clear();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(findings_.size()));
+    for (const RulesFinding& f : findings_)
+        rows.push_back(new QTreeWidgetItem(
+            {GbkToQt(f.section), GbkToQt(f.key), GbkToQt(f.value), GbkToQt(f.message)}));
+    检查列表->addTopLevelItems(rows);
+    if (!readable)
+        标签_数量->setText(QStringLiteral("无法读取配置文件"));
+    else if (findings_.empty())
+        标签_数量->setText(QStringLiteral("没有发现问题"));
+    else
+        标签_数量->setText(QStringLiteral("共发现 %1 个问题，双击单位的问题可以打开该单位").arg(findings_.size()));
+}
+
+void CheckWindow::RowActivated(QTreeWidgetItem* row) {
+    const int index = 检查列表->indexOfTopLevelItem(row);
+    if (index < 0 || static_cast<size_t>(index) >= findings_.size()) return;
+    const RulesFinding& f = findings_[static_cast<size_t>(index)];
+    if (f.unit.empty() || !showUnit_) return;
+    showUnit_(f.registry, f.unit);
+}
+
+CheckWindow* OpenCheckWindow(QWidget* editor, CheckWindow::ShowUnitFn showUnit) {
+    auto* window = editor->findChild<CheckWindow*>(QStringLiteral("CheckWindow"), Qt::FindDirectChildrenOnly);
+    if (!window) window = new CheckWindow(std::move(showUnit), editor);
+    window->RunCheck();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+}  // namespace qm

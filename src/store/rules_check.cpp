@@ -1,0 +1,388 @@
+#include "store/rules_check.h"
+
+#include <array>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "store/file_services.h"
+#include "store/file_stamp.h"
+#include "store/game_value.h"
+#include "store/ini_text.h"
+#include "store/registry.h"
+
+namespace qm {
+
+namespace {
+
+const Text& NoWeapon() {
+    static const Text t = Gbk("没有这个武器");
+    return t;
+}
+const Text& NoBuilding() {
+    static const Text t = Gbk("没有这个建筑");
+    return t;
+}
+const Text& NoCountry() {
+    static const Text t = Gbk("没有这个国家");
+    return t;
+}
+const Text& NoUnit() {
+    static const Text t = Gbk("没有这个单位");
+    return t;
+}
+const Text& NoSectionOfItsOwn() {
+    static const Text t = Gbk("没有这个单位的段落");
+    return t;
+}
+const Text& ListedTwice() {
+    static const Text t = Gbk("重复的单位");
+    return t;
+}
+const Text& MissingInclude() {
+    static const Text t = Gbk("找不到包含的文件");
+    return t;
+}
+
+// What a checked key names.
+enum class Names { Weapon, Buildings, Countries, DeployBuilding, UndeployVehicle };
+
+struct CheckedKey {
+    const char* upper;
+    Names names;
+};
+constexpr std::array<CheckedKey, 14> kCheckedKeys{{
+    {"PRIMARY", Names::Weapon},
+    {"SECONDARY", Names::Weapon},
+    {"ELITEPRIMARY", Names::Weapon},
+    {"ELITESECONDARY", Names::Weapon},
+    {"DEATHWEAPON", Names::Weapon},
+    {"OCCUPYWEAPON", Names::Weapon},
+    {"ELITEOCCUPYWEAPON", Names::Weapon},
+    {"PREREQUISITE", Names::Buildings},
+    {"PREREQUISITEOVERRIDE", Names::Buildings},
+    {"OWNER", Names::Countries},
+    {"REQUIREDHOUSES", Names::Countries},
+    {"FORBIDDENHOUSES", Names::Countries},
+    {"DEPLOYSINTO", Names::DeployBuilding},
+    {"UNDEPLOYSINTO", Names::UndeployVehicle},
+}};
+
+int CheckedIndex(std::string_view key) {
+    for (size_t i = 0; i < kCheckedKeys.size(); ++i)
+        if (SameName(key, kCheckedKeys[i].upper)) return static_cast<int>(i);
+    return -1;
+}
+
+// The prerequisite groups the game knows without a building of that name.
+constexpr const char* kGenericPrerequisites[] = {"POWER", "PROC",    "RADAR",
+                                                 "BARRACKS", "FACTORY", "TECH"};
+
+// The unit registries, in the order a unit's category is taken from.
+constexpr const char* kUnitRegistries[] = {kInfantryTypes, kVehicleTypes, kAircraftTypes,
+                                           kBuildingTypes};
+
+// The values by which the game says "nothing": no weapon, no deploy target.
+bool MeansNothing(const Text& value) {
+    const Text upper = UpperAscii(value);
+    return upper == "NONE" || upper == "<NONE>" || upper == "NO";
+}
+
+bool IsIncludeSection(const Text& upper) { return upper == "#INCLUDE" || upper == "$INCLUDE"; }
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// An included file's path: relative to the rules file's folder, with Windows separators.
+std::string IncludedPath(const std::string& folder, const Text& name) {
+    std::string path = name;
+    for (char& c : path)
+        if (c == '\\') c = '/';
+    if (path[0] != '/') path = JoinPath(folder, path);
+    return ResolvePath(path);
+}
+
+struct Problem {
+    Text value;
+    const Text* message;
+};
+
+}  // namespace
+
+struct RulesCheck::Model {
+    int version = 0;
+    std::deque<IniText> files;  // the rules file first, then the included files as loaded
+    std::vector<std::string> paths;
+    std::vector<FileStamp> stamps;
+    std::vector<std::string> missing;  // included files that could not be read
+
+    struct MissingInclude {
+        Text section, key, value;
+    };
+    // For each include entry of the rules file, the missing files it leads to (itself or
+    // through the files it includes).
+    std::unordered_map<const IniEntry*, std::vector<MissingInclude>> missingUnder;
+
+    std::unordered_set<Text> sections;  // upper names of every section of every file
+    std::unordered_set<Text> buildings, vehicles, countries, generic;
+    struct Unit {
+        const char* registry;
+        Text id;
+    };
+    std::unordered_map<Text, Unit> units;  // by upper ID: the first registry listing it
+
+    void LoadIncludes(size_t fileIndex, const IniEntry* root, const std::string& folder,
+                      std::unordered_set<std::string>& visited);
+    void Gather();
+    // The last entry of each checked key of a unit, over all its sections in all files.
+    std::array<const IniEntry*, kCheckedKeys.size()> LastEntries(const Text& upperId) const;
+    std::vector<Problem> ProblemsOf(Names names, std::string_view stored, bool isVehicle,
+                                    bool isBuilding) const;
+};
+
+void RulesCheck::Model::LoadIncludes(size_t fileIndex, const IniEntry* root,
+                                     const std::string& folder,
+                                     std::unordered_set<std::string>& visited) {
+    const IniText& file = files[fileIndex];  // a deque keeps it in place while files grow
+    for (const IniSection& s : file.sections()) {
+        if (!IsIncludeSection(s.upper)) continue;
+        for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
+            const Text name = GameValue(e->value);
+            if (name.empty()) continue;
+            const IniEntry* under = fileIndex == 0 ? e : root;
+            const std::string path = IncludedPath(folder, name);
+            if (visited.count(path)) continue;
+            FileStamp stamp;
+            StampFile(path, stamp);
+            IniText included;
+            if (!included.Read(path)) {
+                missing.push_back(path);
+                missingUnder[under].push_back({Text(s.name), Text(e->key), name});
+                continue;
+            }
+            visited.insert(path);
+            files.push_back(std::move(included));
+            paths.push_back(path);
+            stamps.push_back(stamp);
+            LoadIncludes(files.size() - 1, under, folder, visited);
+        }
+    }
+}
+
+void RulesCheck::Model::Gather() {
+    for (const char* g : kGenericPrerequisites) generic.insert(g);
+    for (const IniText& file : files) {
+        for (const IniSection& s : file.sections()) {
+            sections.insert(s.upper);
+            std::unordered_set<Text>* ids = nullptr;
+            const char* registry = nullptr;
+            for (const char* r : kUnitRegistries)
+                if (SameName(r, s.upper)) registry = r;
+            if (s.upper == "BUILDINGTYPES") ids = &buildings;
+            else if (s.upper == "VEHICLETYPES") ids = &vehicles;
+            else if (s.upper == "COUNTRIES") ids = &countries;
+            const bool genericGroups = version == 2 && s.upper == "GENERICPREREQUISITES";
+            if (!ids && !registry && !genericGroups) continue;
+            for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
+                if (genericGroups) {
+                    generic.insert(UpperAscii(e->key));
+                    continue;
+                }
+                Text id = RegistryIdOfValue(e->value);
+                if (id.empty()) continue;
+                Text upper = UpperAscii(id);
+                if (ids) ids->insert(upper);
+                if (registry) units.emplace(std::move(upper), Unit{registry, std::move(id)});
+            }
+        }
+    }
+}
+
+std::array<const IniEntry*, kCheckedKeys.size()> RulesCheck::Model::LastEntries(
+    const Text& upperId) const {
+    std::array<const IniEntry*, kCheckedKeys.size()> last{};
+    for (const IniText& file : files) {
+        for (size_t index : file.SectionsNamed(upperId)) {
+            const IniSection& s = file.sections()[index];
+            for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
+                const int k = CheckedIndex(e->key);
+                if (k >= 0) last[static_cast<size_t>(k)] = e;
+            }
+        }
+    }
+    return last;
+}
+
+std::vector<Problem> RulesCheck::Model::ProblemsOf(Names names, std::string_view stored,
+                                                   bool isVehicle, bool isBuilding) const {
+    std::vector<Problem> problems;
+    const Text value = GameValue(stored);
+    if (value.empty()) return problems;
+    auto eachPiece = [&](const std::unordered_set<Text>& known, const std::unordered_set<Text>* also,
+                         const Text& message) {
+        for (const Text& piece : SplitText(value, ",")) {
+            Text name = GameValue(piece);
+            if (name.empty()) continue;
+            const Text upper = UpperAscii(name);
+            if (!known.count(upper) && !(also && also->count(upper)))
+                problems.push_back({std::move(name), &message});
+        }
+    };
+    switch (names) {
+    case Names::Weapon:
+        if (!MeansNothing(value) && !sections.count(UpperAscii(value)))
+            problems.push_back({value, &NoWeapon()});
+        break;
+    case Names::Buildings: eachPiece(buildings, &generic, NoBuilding()); break;
+    case Names::Countries: eachPiece(countries, nullptr, NoCountry()); break;
+    case Names::DeployBuilding:
+        if (isVehicle && !MeansNothing(value) && !buildings.count(UpperAscii(value)))
+            problems.push_back({value, &NoUnit()});
+        break;
+    case Names::UndeployVehicle:
+        if (isBuilding && !MeansNothing(value) && !vehicles.count(UpperAscii(value)))
+            problems.push_back({value, &NoUnit()});
+        break;
+    }
+    return problems;
+}
+
+RulesCheck::RulesCheck() : m_(std::make_unique<Model>()) {}
+RulesCheck::~RulesCheck() = default;
+
+bool RulesCheck::Load(const std::string& rulesPath, int version) {
+    m_ = std::make_unique<Model>();
+    m_->version = version;
+    const std::string path = ResolvePath(rulesPath);
+    FileStamp stamp;
+    StampFile(path, stamp);
+    IniText rules;
+    if (!rules.Read(path)) return false;
+    m_->files.push_back(std::move(rules));
+    m_->paths.push_back(path);
+    m_->stamps.push_back(stamp);
+    // Only Yuri's Revenge runs the game extensions that read included files.
+    if (version == 2) {
+        std::unordered_set<std::string> visited{path};
+        m_->LoadIncludes(0, nullptr, FolderOf(rulesPath), visited);
+    }
+    m_->Gather();
+    return true;
+}
+
+bool RulesCheck::StillHolds() const {
+    for (size_t i = 0; i < m_->paths.size(); ++i)
+        if (!m_->stamps[i].StillHolds(m_->paths[i])) return false;
+    for (const std::string& path : m_->missing) {
+        FileStamp stamp;
+        if (StampFile(path, stamp)) return false;
+    }
+    return !m_->paths.empty();
+}
+
+std::vector<RulesFinding> RulesCheck::Findings() const {
+    std::vector<RulesFinding> out;
+    if (m_->files.empty()) return out;
+    const Model& m = *m_;
+    const IniText& file = m.files.front();
+    std::unordered_map<Text, std::unordered_set<Text>> listed;  // registry -> IDs so far
+    for (const IniSection& s : file.sections()) {
+        if (m.version == 2 && IsIncludeSection(s.upper)) {
+            for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
+                auto it = m.missingUnder.find(e);
+                if (it == m.missingUnder.end()) continue;
+                for (const auto& miss : it->second)
+                    out.push_back({miss.section, miss.key, miss.value, MissingInclude(), {}, {}});
+            }
+            continue;
+        }
+        const char* registry = nullptr;
+        for (const char* r : kUnitRegistries)
+            if (SameName(r, s.upper)) registry = r;
+        if (registry) {
+            // Buildings without a section of their own take the game's defaults.
+            const bool needsSection = registry != kBuildingTypes;
+            std::unordered_set<Text>& seen = listed[s.upper];
+            for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
+                const Text id = RegistryIdOfValue(e->value);
+                if (id.empty()) continue;
+                const Text upper = UpperAscii(id);
+                if (needsSection && !m.sections.count(upper))
+                    out.push_back({Text(s.name), Text(e->key), id, NoSectionOfItsOwn(), registry, id});
+                if (!seen.insert(upper).second)
+                    out.push_back({Text(s.name), Text(e->key), id, ListedTwice(), registry, id});
+            }
+            continue;
+        }
+        auto unit = m.units.find(s.upper);
+        if (unit == m.units.end()) continue;
+        const auto last = m.LastEntries(s.upper);
+        const bool isVehicle = m.vehicles.count(s.upper) > 0;
+        const bool isBuilding = m.buildings.count(s.upper) > 0;
+        for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
+            const int k = CheckedIndex(e->key);
+            if (k < 0 || last[static_cast<size_t>(k)] != e) continue;
+            for (Problem& p : m.ProblemsOf(kCheckedKeys[static_cast<size_t>(k)].names, e->value,
+                                           isVehicle, isBuilding))
+                out.push_back({Text(s.name), Text(e->key), std::move(p.value), *p.message,
+                               unit->second.registry, unit->second.id});
+        }
+    }
+    return out;
+}
+
+std::vector<RulesFinding> RulesCheck::UnitFindings(const Text& registry, const Text& id) const {
+    std::vector<RulesFinding> out;
+    const Text upper = UpperAscii(id);
+    const auto last = m_->LastEntries(upper);
+    for (size_t k = 0; k < kCheckedKeys.size(); ++k) {
+        const Names names = kCheckedKeys[k].names;
+        if (!last[k] || names == Names::Countries) continue;
+        for (Problem& p : m_->ProblemsOf(names, last[k]->value, registry == kVehicleTypes,
+                                         registry == kBuildingTypes))
+            out.push_back({id, Text(last[k]->key), std::move(p.value), *p.message, registry, id});
+    }
+    return out;
+}
+
+std::shared_ptr<const RulesCheck> CheckOf(const std::string& rulesPath, int version) {
+    static std::mutex mutex;
+    static std::string lastPath;
+    static int lastVersion = 0;
+    static std::shared_ptr<const RulesCheck> last;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (last && lastPath == rulesPath && lastVersion == version && last->StillHolds()) return last;
+    auto check = std::make_shared<RulesCheck>();
+    if (!check->Load(rulesPath, version)) {
+        last.reset();
+        return nullptr;
+    }
+    lastPath = rulesPath;
+    lastVersion = version;
+    last = check;
+    return last;
+}
+
+std::vector<RulesFinding> CheckRules(const std::string& rulesPath, int version, bool* readable) {
+    const auto check = CheckOf(rulesPath, version);
+    if (readable) *readable = check != nullptr;
+    return check ? check->Findings() : std::vector<RulesFinding>{};
+}
+
+Text UnitFindingsText(const std::string& rulesPath, int version, const Text& registry,
+                      const Text& id) {
+    static const Text kSaid = Gbk("："), kBetween = Gbk("；");
+    const auto check = CheckOf(rulesPath, version);
+    if (!check || id.empty()) return {};
+    Text text;
+    for (const RulesFinding& f : check->UnitFindings(registry, id)) {
+        if (!text.empty()) text += kBetween;
+        text += f.key + "=" + f.value + kSaid + f.message;
+    }
+    return text;
+}
+
+}  // namespace qm

@@ -1,0 +1,75 @@
+// The reference check of a rules file: the names a unit gives for its weapons, prerequisites,
+// owners and deploy target, and the entries of the unit registries, each checked against what
+// the file defines. A name that names nothing makes the game crash or the unit vanish.
+//
+// Values are taken as the game takes them (comment cut, blanks trimmed) and names are compared
+// regardless of letter case. Sections of one name make one section; when a key of a unit
+// occurs more than once, the last one counts. For Yuri's Revenge the files listed under
+// "[#include]" and "[$Include]" (relative to the rules file's folder, also when an included
+// file lists more) count too: their sections are defined, their registry entries listed, and
+// their keys override those of the rules file. Findings are told for the rules file's own
+// lines, in file order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "store/gbk_text.h"
+
+namespace qm {
+
+struct RulesFinding {
+    Text section;  // as the file spells it
+    Text key;
+    Text value;    // as the game reads it; for a list, the one piece that names nothing
+    Text message;  // "没有这个武器", "没有这个建筑", ...
+    // The unit the finding is about and the registry that lists it; empty for an include.
+    Text registry;
+    Text unit;
+};
+
+class RulesCheck;
+
+// The check of a rules file read as the given game version (2 Yuri's Revenge, anything else
+// Red Alert 2); nullptr when the file cannot be read. Kept and given again while the file and
+// the files it includes stay unchanged.
+std::shared_ptr<const RulesCheck> CheckOf(const std::string& rulesPath, int version);
+
+// Every finding of the file, in file order. Empty when there is none or the file cannot be
+// read (`readable` tells the two apart).
+std::vector<RulesFinding> CheckRules(const std::string& rulesPath, int version,
+                                     bool* readable = nullptr);
+
+// What the editor's status bar tells about the unit of a category it has just loaded: each
+// weapon, prerequisite and deploy target that names nothing, as "键=值：消息" joined by "；".
+// Empty when all of them name something or the file cannot be read.
+Text UnitFindingsText(const std::string& rulesPath, int version, const Text& registry,
+                      const Text& id);
+
+class RulesCheck {
+public:
+    // Reads the file and, for Yuri's Revenge, the files it includes. False when the rules file
+    // cannot be read.
+    bool Load(const std::string& rulesPath, int version);
+
+    std::vector<RulesFinding> Findings() const;
+
+    // The findings of one unit's weapons, prerequisites and deploy target, wherever its keys
+    // stand; registry says which deploy key the category reads.
+    std::vector<RulesFinding> UnitFindings(const Text& registry, const Text& id) const;
+
+    // True while none of the files read (nor a missing included file) has changed.
+    bool StillHolds() const;
+
+    RulesCheck();
+    ~RulesCheck();
+    RulesCheck(const RulesCheck&) = delete;
+    RulesCheck& operator=(const RulesCheck&) = delete;
+
+private:
+    struct Model;
+    std::unique_ptr<Model> m_;
+};
+
+}  // namespace qm

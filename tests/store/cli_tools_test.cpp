@@ -1,0 +1,131 @@
+// quillmere-ini check, diff and batch, run as a separate program.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "store/settings.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using qmtest::Slurp;
+using qmtest::Spit;
+using qmtest::TempDir;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string Quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs the program with `input` on standard input.
+Outcome Cli(const std::vector<std::string>& args, const std::string& input = "") {
+    TempDir tmp;
+    Spit(tmp.file("in"), input);
+    std::string cmd = QM_CLI_PATH;
+    for (const auto& a : args) cmd += " " + Quote(a);
+    cmd += " <" + Quote(tmp.file("in")) + " >" + Quote(tmp.file("out")) + " 2>" + Quote(tmp.file("err"));
+    const int st = std::system(cmd.c_str());
+    return Outcome{WIFEXITED(st) ? WEXITSTATUS(st) : -1, Slurp(tmp.file("out")), Slurp(tmp.file("err"))};
+}
+
+TEST(CliTools, CheckPrintsOneFindingALineAndTellsByItsStatus) {
+    TempDir dir;
+    const std::string f = dir.file("Rulesmd.ini");
+    Spit(f, "[InfantryTypes]\r\n1=E1\r\n[E1]\r\nPrimary=M60 ; rifle\r\n[m60]\r\n");
+    Outcome r = Cli({"check", f, "yr"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+
+    Spit(f, "[InfantryTypes]\r\n1=E1\r\n2=\xC9\xF1\r\n[E1]\r\nPrimary=Laser\r\n");
+    r = Cli({"check", f, "ra2"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, "InfantryTypes\t2\t神\t没有这个单位的段落\nE1\tPrimary\tLaser\t没有这个武器\n");
+
+    Spit(dir.file("stock.ini"), qm::TemplateBytes(1));
+    EXPECT_EQ(Cli({"check", dir.file("stock.ini"), "ra2"}).out,
+              "AircraftTypes\t1\tAPACHE\t没有这个单位的段落\nBuildingTypes\t241\tNAPSYA\t重复的单位\n");
+}
+
+TEST(CliTools, DiffPrintsWhatTheFileChanges) {
+    TempDir dir;
+    const std::string f = dir.file("Rules.ini");
+    std::string rules = qm::TemplateBytes(1);
+    Spit(f, rules);
+    Outcome r = Cli({"diff", f, "ra2"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+
+    const size_t general = rules.find("[General]\r\n") + 11;
+    rules.insert(general, "MyKey=\xD6\xD0 ;new\r\n");
+    rules += "[MYTANK]\r\nCost=1\r\n";
+    Spit(f, rules);
+    r = Cli({"diff", f, "ra2"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, "General\tMyKey\t\t中\nMYTANK\t\t\t\n");
+}
+
+TEST(CliTools, BatchPrintsTheGetsAndWritesOnce) {
+    TempDir dir;
+    const std::string f = dir.file("r.ini");
+    Spit(f, "[MTNK]\r\nCost=700\r\nName=\xD6\xD0\r\n");
+    Outcome r = Cli({"batch", f}, "get\tMTNK\tName\r\nset\tMTNK\tCost\t800\nget\tMTNK\tCost\ndelete\tMTNK\tName\nget\tMTNK\tName\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "\xD6\xD0\n800\n\n");  // bytes in, bytes out
+    EXPECT_EQ(Slurp(f), "[MTNK]\r\nCost=800\r\n");
+
+    // A malformed line: nothing is printed or written, and the line is named.
+    r = Cli({"batch", f}, "set\tMTNK\tCost\t900\nget\tMTNK\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+    EXPECT_EQ(Slurp(f), "[MTNK]\r\nCost=800\r\n");
+}
+
+TEST(CliTools, ExitStatusOfTheNewCommands) {
+    TempDir dir;
+    Spit(dir.file("a.ini"), "[s]\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{"check", dir.file("a.ini")}, 2},
+        {{"check", dir.file("a.ini"), "ts"}, 2},
+        {{"check", dir.file("missing.ini"), "yr"}, 1},
+        {{"check", dir.path(), "ra2"}, 1},
+        {{"diff", dir.file("a.ini")}, 2},
+        {{"diff", dir.file("a.ini"), "yr", "x"}, 2},
+        {{"diff", dir.file("missing.ini"), "yr"}, 1},
+        {{"batch"}, 2},
+        {{"batch", dir.file("a.ini"), "x"}, 2},
+        {{"batch", dir.file("missing.ini")}, 1},
+        {{"batch", dir.path()}, 1},
+        {{"batch", dir.file("a.ini")}, 0},
+    };
+    for (const auto& c : cases) {
+        const Outcome r = Cli(c.args);
+        EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.args);
+        if (c.status == 1 || c.status == 2) {
+            EXPECT_NE(r.err, "") << testing::PrintToString(c.args);
+        }
+    }
+    EXPECT_EQ(Slurp(dir.file("missing.ini")), "");
+
+    // The usage says how diff tells what the file lost.
+    const Outcome usage = Cli({});
+    EXPECT_NE(usage.err.find("quillmere-ini check FILE ra2|yr"), std::string::npos);
+    EXPECT_NE(usage.err.find("SECTION alone"), std::string::npos);
+    EXPECT_NE(usage.err.find("quillmere-ini batch FILE"), std::string::npos);
+}
+
+}  // namespace
