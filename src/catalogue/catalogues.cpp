@@ -6,6 +6,7 @@
 
 #include "catalogue/name_tables.h"
 #include "catalogue/picture_package.h"
+#include "catalogue/unit_category.h"
 #include "store/file_services.h"
 #include "store/file_stamp.h"
 #include "store/game_value.h"
@@ -184,10 +185,7 @@ void BuildCatalogues() {
 
 TextList DisplayItems(const std::string& rulesPath, int version, const std::string& kind) {
     const Catalogues c = MakeCatalogues(rulesPath, version);
-    if (kind == "infantry") return c.InfantryList;
-    if (kind == "vehicles") return c.VehicleList;
-    if (kind == "aircraft") return c.AircraftList;
-    if (kind == "buildings") return c.BuildingList;
+    if (const UnitCategory* category = CategoryOfKind(kind)) return category->ListOf(c);
     if (kind == "countries") return c.CountryItems;
     if (kind == "weapons") return c.WeaponItems;
     return {};

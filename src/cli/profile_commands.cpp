@@ -3,6 +3,7 @@
 
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
+#include "catalogue/unit_category.h"
 #include "cli/commands.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"
@@ -55,12 +56,9 @@ int RunTemplate(const Args& a) {
 }
 
 int RunList(const Args& a) {
-    static const char* const kKinds[] = {"infantry", "vehicles",  "aircraft",
-                                         "buildings", "countries", "weapons"};
-    bool known_kind = false;
-    if (a.size() == 3)
-        for (const char* k : kKinds) known_kind = known_kind || a[2] == k;
-    if (a.size() != 3 || !GameOfWord(a[1]) || !known_kind)
+    const bool known_kind = a.size() == 3 && (qm::CategoryOfKind(a[2]) || a[2] == "countries" ||
+                                              a[2] == "weapons");
+    if (!known_kind || !GameOfWord(a[1]))
         return UsageError(
             "list takes FILE ra2|yr infantry|vehicles|aircraft|buildings|countries|weapons");
     if (!Readable(a[0])) return Fail("cannot read " + a[0]);

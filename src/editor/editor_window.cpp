@@ -19,7 +19,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -30,9 +29,11 @@
 #include "ui/controls.h"
 #include "ui/qt_text.h"
 #include "ui/skin.h"
+#include "ui/window_helpers.h"
 #include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
+#include "catalogue/unit_category.h"
 #include "editor/check_window.h"
 #include "editor/editor_resources.h"
 #include "editor/restore_window.h"
@@ -51,21 +52,10 @@ namespace {
 const QColor& kGrey = kDisabledBoxGrey;
 const QColor& kWhite = kEnabledBoxWhite;
 
-// Caption colour of a check box while it is enabled.
-void SetTextColour(QWidget* w, const QColor& colour) {
-    QPalette p = w->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::WindowText, colour);
-        p.setColor(group, QPalette::ButtonText, colour);
-    }
-    w->setPalette(p);
-}
-
 QLineEdit* NumberBox(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* box = MakeControl<QLineEdit>(parent, name, x, y, w, h);
     // Whole numbers only, as typed; a value set by the program is shown as it is.
-    static const QRegularExpression kWholeNumber(QStringLiteral("-?[0-9]*"));
-    box->setValidator(new QRegularExpressionValidator(kWholeNumber, box));
+    box->setValidator(WholeNumberInput(box));
     return box;
 }
 
@@ -576,10 +566,7 @@ void EditorWindow::ToolbarClicked(int index) {
     switch (index) {
     case 0: OpenNewUnitWindow(1); break;
     case 2: OpenSettingsWindow(0); break;
-    case 3: CategoryClicked(kInfantryTypes); break;
-    case 4: CategoryClicked(kVehicleTypes); break;
-    case 5: CategoryClicked(kAircraftTypes); break;
-    case 6: CategoryClicked(kBuildingTypes); break;
+    case 3: case 4: case 5: case 6: CategoryClicked(kUnitCategories[index - 3]); break;
     case 8: OpenSettingsWindow(1); break;
     case 10: OpenGameDirWindow(); break;
     case 11: OpenSettingsWindow(2); break;
@@ -603,11 +590,8 @@ void EditorWindow::EditNewUnitNow() {
     const bool leave = LeaveUnit();
     BuildCatalogues();
     if (!leave) return;  // the form keeps the unit whose save failed
-    const Catalogues& c = ProgramCatalogues();
-    if (CurrentCategory == kBuildingTypes) ShowCategory(c.BuildingList);
-    else if (CurrentCategory == kAircraftTypes) ShowCategory(c.AircraftList);
-    else if (CurrentCategory == kVehicleTypes) ShowCategory(c.VehicleList);
-    else if (CurrentCategory == kInfantryTypes) ShowCategory(c.InfantryList);
+    if (const UnitCategory* shown = CategoryOfRegistry(CurrentCategory))
+        ShowCategory(shown->ListOf(ProgramCatalogues()));
 }
 
 void EditorWindow::OpenSettingsWindow(int page) {
@@ -621,33 +605,28 @@ void EditorWindow::OpenGameDirWindow() {
     if (openers_.gameDir) openers_.gameDir(services_, nullptr);
 }
 
-void EditorWindow::CategoryClicked(const char* registry) {
+// The toolbar entry of a category's button: the four buttons follow "基本设置".
+QAction* EditorWindow::CategoryButton(const UnitCategory& category) const {
+    return 工具条项目[static_cast<size_t>(2 + category.number)];
+}
+
+void EditorWindow::CategoryClicked(const UnitCategory& category) {
     HideOtherCountries();
     if (!LeaveUnit()) {
         // The save failed: the category stays, and so does its pressed button.
-        const std::pair<const char*, int> buttons[] = {
-            {kInfantryTypes, 3}, {kVehicleTypes, 4}, {kAircraftTypes, 5}, {kBuildingTypes, 6}};
-        for (const auto& [category, index] : buttons)
-            if (CurrentCategory == category) 工具条项目[index]->setChecked(true);
+        if (const UnitCategory* shown = CategoryOfRegistry(CurrentCategory))
+            CategoryButton(*shown)->setChecked(true);
         return;
     }
-    CurrentCategory = registry;
+    CurrentCategory = category.registry;
     选择夹->setCurrentIndex(1);
-    const Catalogues& c = ProgramCatalogues();
-    if (CurrentCategory == kInfantryTypes) ShowCategory(c.InfantryList);
-    else if (CurrentCategory == kVehicleTypes) ShowCategory(c.VehicleList);
-    else if (CurrentCategory == kAircraftTypes) ShowCategory(c.AircraftList);
-    else ShowCategory(c.BuildingList);
+    ShowCategory(category.ListOf(ProgramCatalogues()));
 }
 
 bool EditorWindow::ShowUnit(const Text& registry, const Text& id) {
-    const int entry = registry == kInfantryTypes   ? 3
-                      : registry == kVehicleTypes  ? 4
-                      : registry == kAircraftTypes ? 5
-                      : registry == kBuildingTypes ? 6
-                                                   : -1;
-    if (entry < 0 || id.empty()) return false;
-    工具条项目[entry]->trigger();
+    const UnitCategory* category = CategoryOfRegistry(registry);
+    if (!category || id.empty()) return false;
+    CategoryButton(*category)->trigger();
     const QString prefix = AsciiUpper(GbkToQt(id)) + QLatin1Char('-');
     for (int i = 0; i < 单位列表框->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = 单位列表框->topLevelItem(i);
@@ -731,13 +710,7 @@ void EditorWindow::SelectTechLevel(const Text& techLevel) {
 }
 
 void EditorWindow::ShowUnitPicture(const Text& name) {
-    const std::string bytes = UnitPictureBytes(name);
-    QPixmap picture;
-    if (!bytes.empty() &&
-        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size())))
-        单位图片->setPixmap(picture);
-    else
-        单位图片->clear();
+    ShowPictureBytes(单位图片, UnitPictureBytes(name));
 }
 
 void EditorWindow::ShowRecord(const UnitRecord& u) {
@@ -898,10 +871,7 @@ bool EditorWindow::SaveLoadedUnit() {
         services_.sounds->Play(Sound::Success);
         return true;
     }
-    services_.sounds->Play(Sound::Failure);
-    services_.prompts->Message(
-        QStringLiteral("保存失败！\r\n\r\n无法写入配置文件：") + PathToQt(RulesPath),
-        PromptIcon::Warning, QStringLiteral("错误"));
+    ReportWriteFailure(services_, QStringLiteral("保存失败！"));
     return false;
 }
 

@@ -35,6 +35,7 @@ class QTreeWidgetItem;
 namespace qm {
 
 class WaitWindow;
+struct UnitCategory;
 
 // The windows the editor opens. The program's own by default; tests put recorders in.
 struct EditorOpeners {
@@ -200,7 +201,8 @@ private:
     void OpenNewUnitWindow(int category);
     void OpenSettingsWindow(int page);
     void OpenGameDirWindow();
-    void CategoryClicked(const char* registry);
+    void CategoryClicked(const UnitCategory& category);
+    QAction* CategoryButton(const UnitCategory& category) const;
     bool AskToClose();
     void EditNewUnitNow();
 

@@ -15,9 +15,11 @@
 
 #include "ui/controls.h"
 #include "ui/qt_text.h"
+#include "ui/window_helpers.h"
 #include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
+#include "catalogue/unit_category.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"
 #include "store/registry.h"
@@ -148,19 +150,11 @@ NewUnitWindow::NewUnitWindow(const Services& services, QWidget* parent, EditNewU
     // Creation steps.
     编辑框_新单位名称->setText(DefaultUnitId(*services_.clock, *services_.random));
     NewUnitMovement = Gbk("两栖");
-    const struct {
-        int category;
-        const char* registry;
-        QRadioButton* button;
-    } starts[] = {{1, kInfantryTypes, 单选框_步兵},
-                  {2, kVehicleTypes, 单选框_车辆},
-                  {3, kAircraftTypes, 单选框_飞行},
-                  {4, kBuildingTypes, 单选框_建筑}};
-    for (const auto& s : starts) {
-        if (s.category == NewUnitCategory) {
-            NewUnitRegistry = s.registry;
-            s.button->setChecked(true);
-        }
+    // The button of each category, in the order of kUnitCategories.
+    QRadioButton* const starts[] = {单选框_步兵, 单选框_车辆, 单选框_飞行, 单选框_建筑};
+    if (const UnitCategory* start = CategoryOfNumber(NewUnitCategory)) {
+        NewUnitRegistry = start->registry;
+        starts[start->number - 1]->setChecked(true);
     }
     FillAppearanceList();
 }
@@ -192,32 +186,18 @@ void NewUnitWindow::FillAppearanceList() {
         Uncheck(b);
     单选框_航行->setEnabled(false);
 
-    const Catalogues& catalogues = ProgramCatalogues();
-    const TextList* list = nullptr;
+    const UnitCategory* category = CategoryOfRegistry(NewUnitRegistry);
     const bool building = NewUnitRegistry == kBuildingTypes;
     for (QRadioButton* b : {单选框_两栖方式, 单选框_传送方式, 单选框_飞行方式, 单选框_步行方式})
         b->setEnabled(!building);
-    if (building) {
-        list = &catalogues.BuildingList;
-        NewUnitKind = Gbk("建筑");
+    // The kind word CreateUnit takes; vehicles and ships share one list.
+    static const char* const kKinds[] = {"步兵", "车辆", "飞行", "建筑"};
+    if (category) NewUnitKind = Gbk(kKinds[category->number - 1]);
+    if (NewUnitRegistry == kVehicleTypes && 单选框_船只->isChecked()) {
+        NewUnitKind = Gbk("船只");
+        单选框_航行->setEnabled(true);
     }
-    if (NewUnitRegistry == kAircraftTypes) {
-        list = &catalogues.AircraftList;
-        NewUnitKind = Gbk("飞行");
-    }
-    if (NewUnitRegistry == kVehicleTypes) {
-        if (单选框_船只->isChecked()) {
-            NewUnitKind = Gbk("船只");
-            单选框_航行->setEnabled(true);
-        } else {
-            NewUnitKind = Gbk("车辆");
-        }
-        list = &catalogues.VehicleList;  // vehicles and ships share one list
-    }
-    if (NewUnitRegistry == kInfantryTypes) {
-        list = &catalogues.InfantryList;
-        NewUnitKind = Gbk("步兵");
-    }
+    const TextList* list = category ? &category->ListOf(ProgramCatalogues()) : nullptr;
     if (list) {
         QStringList items;
         items.reserve(static_cast<qsizetype>(list->size()));
@@ -237,13 +217,7 @@ Text NewUnitWindow::NewUnitImage() const {
 }
 
 void NewUnitWindow::AppearanceChosen() {
-    const std::string bytes = AppearancePictureBytes(AppearanceImageName());
-    QPixmap picture;
-    if (!bytes.empty() &&
-        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size())))
-        图片框_外观->setPixmap(picture);
-    else
-        图片框_外观->clear();
+    ShowPictureBytes(图片框_外观, AppearancePictureBytes(AppearanceImageName()));
 }
 
 bool NewUnitWindow::RefuseId(const QString& id) {
@@ -282,10 +256,7 @@ void NewUnitWindow::GenerateUnit() {
 
     const Text image = NewUnitImage();
     if (!Rules.CreateUnit(NewUnitRegistry, NewUnitKind, id, NewUnitMovement, image)) {
-        services_.sounds->Play(Sound::Failure);
-        services_.prompts->Message(
-            QStringLiteral("生成失败！\r\n\r\n无法写入配置文件：") + PathToQt(RulesPath),
-            PromptIcon::Warning, QStringLiteral("错误"));
+        ReportWriteFailure(services_, QStringLiteral("生成失败！"));
         return;
     }
     services_.sounds->Play(Sound::Success);

@@ -11,13 +11,13 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QUrl>
 
 #include "ui/controls.h"
 #include "ui/qt_text.h"
+#include "ui/window_helpers.h"
 #include "ui/skin.h"
 #include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
@@ -65,22 +65,6 @@ const Side kSides[] = {
     {QStringLiteral("苏军"), QStringLiteral("苏军")},
     {QStringLiteral("尤里(好像没作用)"), QStringLiteral("尤里")},  // Yuri's Revenge only
 };
-
-QValidator* WholeNumbers(QObject* parent) {
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), parent);
-}
-
-QValidator* DecimalNumbers(QObject* parent) {
-    return new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), parent);
-}
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-    QPalette p = label->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::WindowText, colour);
-    label->setPalette(p);
-}
 
 QFont PixelFont(int pixels, bool bold = false) {
     QFont font = DefaultFont();
@@ -199,8 +183,8 @@ void SettingsWindow::BuildBasicPage() {
         // The right column's boxes stand 83 pixels right of their labels, the left one's 82.
         const int boxX = row.x == 14 ? 96 : 274;
         QLineEdit* box = MakeControl<QLineEdit>(page, row.boxName, boxX, row.y - 1, 64, 16);
-        if (row.input == Whole) box->setValidator(WholeNumbers(box));
-        if (row.input == Decimal) box->setValidator(DecimalNumbers(box));
+        if (row.input == Whole) box->setValidator(WholeNumberInput(box));
+        if (row.input == Decimal) box->setValidator(DecimalNumberInput(box));
         box->installEventFilter(this);
         this->*row.box = box;
     }
@@ -226,11 +210,11 @@ void SettingsWindow::BuildParadropPage() {
 
     标签1 = MakeControl<QLabel>(page, "标签1", QStringLiteral("盟军伞兵空降时间："), 14, 56, 112, 13);
     编辑框_盟军间隔 = MakeControl<QLineEdit>(page, "编辑框_盟军间隔", 122, 54, 27, 16);
-    编辑框_盟军间隔->setValidator(WholeNumbers(编辑框_盟军间隔));
+    编辑框_盟军间隔->setValidator(WholeNumberInput(编辑框_盟军间隔));
     进度条4 = MakeSeparatorLine(page, "进度条4", 175, 56, 2, 14);
     标签14 = MakeControl<QLabel>(page, "标签14", QStringLiteral("苏军伞兵空降时间："), 187, 56, 112, 13);
     编辑框_苏军间隔 = MakeControl<QLineEdit>(page, "编辑框_苏军间隔", 295, 54, 27, 16);
-    编辑框_苏军间隔->setValidator(DecimalNumbers(编辑框_苏军间隔));
+    编辑框_苏军间隔->setValidator(DecimalNumberInput(编辑框_苏军间隔));
     进度条5 = MakeSeparatorLine(page, "进度条5", 8, 78, 336, 6);
 
     标签15 = MakeControl<QLabel>(page, "标签15", QStringLiteral("伞兵空降国家："), 14, 92, 83, 13);
@@ -350,7 +334,7 @@ void SettingsWindow::GreyYurisRevengeBoxes() {
         box->setEnabled(yurisRevenge);
         SetEditBackground(box, yurisRevenge ? kEnabledBoxWhite : kGrey);
     }
-    for (QLabel* label : {标签12, 标签13}) SetTextColour(label, yurisRevenge ? QColor(Qt::black) : kGrey);
+    for (QLabel* label : {标签12, 标签13}) SetTextColour(label, yurisRevenge ? QColor(Qt::black) : kGrey, true);
 }
 
 void SettingsWindow::SaveBasic() {
@@ -379,12 +363,7 @@ void SettingsWindow::SaveBasic() {
     按钮_基本取消->setText(kClose);
 }
 
-void SettingsWindow::ReportFailedSave() {
-    services_.sounds->Play(Sound::Failure);
-    services_.prompts->Message(
-        QStringLiteral("保存失败！\r\n\r\n无法写入配置文件：") + PathToQt(RulesPath),
-        PromptIcon::Warning, kErrorCaption);
-}
+void SettingsWindow::ReportFailedSave() { ReportWriteFailure(services_, QStringLiteral("保存失败！")); }
 
 void SettingsWindow::CloseRoutine() {
     QPushButton* button = 选择夹->currentIndex() == 0 ? 按钮_基本取消 : 按钮_取消;

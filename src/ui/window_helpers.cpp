@@ -1,0 +1,65 @@
+#include "ui/window_helpers.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QRegularExpressionValidator>
+
+#include "store/file_write.h"
+#include "store/settings.h"
+#include "ui/qt_text.h"
+#include "ui/services.h"
+
+namespace qm {
+
+QValidator* WholeNumberInput(QObject* parent) {
+    static const QRegularExpression kWhole(QStringLiteral("-?[0-9]*"));
+    return new QRegularExpressionValidator(kWhole, parent);
+}
+
+QValidator* DecimalNumberInput(QObject* parent) {
+    static const QRegularExpression kDecimal(QStringLiteral("-?[0-9]*\\.?[0-9]*"));
+    return new QRegularExpressionValidator(kDecimal, parent);
+}
+
+void SetTextColour(QWidget* control, const QColor& colour, bool alsoDisabled) {
+    QPalette p = control->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (group == QPalette::Disabled && !alsoDisabled) continue;
+        p.setColor(group, QPalette::WindowText, colour);
+        p.setColor(group, QPalette::ButtonText, colour);
+    }
+    control->setPalette(p);
+}
+
+void ShowPictureBytes(QLabel* label, const std::string& bytes) {
+    QPixmap picture;
+    if (!bytes.empty() && picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                                               static_cast<uint>(bytes.size())))
+        label->setPixmap(picture);
+    else
+        label->clear();
+}
+
+void ReportWriteFailure(const Services& services, const QString& headline) {
+    QString why;
+    switch (LastWriteFailure()) {
+        case WriteFailure::Backup:
+            why = QStringLiteral("\r\n\r\n无法先备份该文件（quillmere-backups），文件没有改动。");
+            break;
+        case WriteFailure::Lock:
+            why = QStringLiteral("\r\n\r\n另一个程序正在写入该文件，请稍后再试。");
+            break;
+        case WriteFailure::Changed:
+            why = QStringLiteral("\r\n\r\n该文件刚被另一个程序修改过，本次没有写入。");
+            break;
+        default:
+            break;
+    }
+    services.sounds->Play(Sound::Failure);
+    services.prompts->Message(headline + QStringLiteral("\r\n\r\n无法写入配置文件：") +
+                                  PathToQt(RulesPath) + why,
+                              PromptIcon::Warning, QStringLiteral("错误"));
+}
+
+}  // namespace qm
