@@ -13,6 +13,7 @@
 #include "catalogue/picture_package.h"
 #include "editor/unit_form.h"
 #include "editor_test.h"
+#include "store/backups.h"
 #include "store/profile_file.h"
 #include "store/settings.h"
 
@@ -328,6 +329,26 @@ TEST_F(LoadSaveTest, FailedWriteIsReported) {
               QString("保存失败！\r\n\r\n无法写入配置文件：") + qm::PathToQt(qm::RulesPath));
     EXPECT_EQ(prompts.shown()[0].caption, "错误");
     EXPECT_EQ(prompts.shown()[0].icon, qm::PromptIcon::Warning);
+}
+
+// A backup that cannot be made stops the save, and the message says so.
+TEST_F(LoadSaveTest, FailedBackupIsReportedWithItsReason) {
+    auto& w = Open(SmallRules(kMtnk));
+    Click(kVehicles);
+    Select("MTNK");
+    const std::string before = Rules();
+    Spit(program.file("quillmere-backups"), "a file where the backup folder would go");
+    qm::SetBackupPolicy(qm::EditorBackupPolicy());
+    qm::ForgetBackupsOfThisRun();
+    w.编辑框_成本->setText("800");
+    Save();
+    qm::SetBackupPolicy({});
+    EXPECT_EQ(Rules(), before);
+    EXPECT_EQ(sounds.played, std::vector<qm::Sound>{qm::Sound::Failure});
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text,
+              QString("保存失败！\r\n\r\n无法写入配置文件：") + qm::PathToQt(qm::RulesPath) +
+                  "\r\n\r\n无法先备份该文件（quillmere-backups），文件没有改动。");
 }
 
 }  // namespace
