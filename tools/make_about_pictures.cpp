@@ -16,21 +16,17 @@
 #include <cstdio>
 #include <string>
 
+#include "asset_tool.h"
+
 namespace {
+
+using qmtools::Lcg;
 
 constexpr int kWidth = 250;
 constexpr int kHeight = 353;
 constexpr double kCornerRadius = 18;
 
 // A small fixed linear congruential generator: the same stars on every run and machine.
-struct Lcg {
-    unsigned state;
-    double Next() {
-        state = state * 1664525u + 1013904223u;
-        return (state >> 8) / double(1u << 24);
-    }
-};
-
 void DrawQuillOverLake(QPainter& p) {
     // Night sky over a still lake.
     QLinearGradient sky(0, 0, 0, 230);
@@ -45,8 +41,8 @@ void DrawQuillOverLake(QPainter& p) {
     Lcg lcg{20240501u};
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 70; ++i) {
-        const double x = lcg.Next() * kWidth, y = lcg.Next() * 200, r = 0.6 + lcg.Next() * 1.2;
-        p.setBrush(QColor(255, 255, 230, 120 + int(lcg.Next() * 135)));
+        const double x = lcg.Unit() * kWidth, y = lcg.Unit() * 200, r = 0.6 + lcg.Unit() * 1.2;
+        p.setBrush(QColor(255, 255, 230, 120 + int(lcg.Unit() * 135)));
         p.drawEllipse(QPointF(x, y), r, r);
     }
 
@@ -233,14 +229,8 @@ void ApplyMask(QImage& image, int left) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_about_pictures ASSETS_DIR\n");
-        return 2;
-    }
+// Draws the two pictures side by side, masks them and writes ASSETS/settings/about_pictures.png.
+bool MakeAboutPictures(const std::string& assets) {
     QImage strip(2 * kWidth, kHeight, QImage::Format_ARGB32);
     strip.fill(Qt::black);
     {
@@ -254,11 +244,17 @@ int main(int argc, char** argv) {
     }
     ApplyMask(strip, 0);
     ApplyMask(strip, kWidth);
-    const std::string path = std::string(argv[1]) + "/settings/about_pictures.png";
+    const std::string path = assets + "/settings/about_pictures.png";
     if (!strip.save(QString::fromStdString(path), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
-        return 1;
+        return false;
     }
     std::printf("%s\n", path.c_str());
-    return 0;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return qmtools::RunAssetTool(argc, argv, "make_about_pictures", MakeAboutPictures);
 }

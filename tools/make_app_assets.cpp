@@ -22,7 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "asset_tool.h"
+
 namespace {
+
+using qmtools::Lcg;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -129,12 +133,6 @@ std::vector<int16_t> FailureSound() {
 }
 
 // A simple deterministic generator for the stars.
-struct Lcg {
-    uint32_t state;
-    uint32_t Next() { return state = state * 1664525u + 1013904223u; }
-    double Unit() { return (Next() >> 8) / 16777216.0; }
-};
-
 QImage StartBackground() {
     QImage img(1024, 768, QImage::Format_RGB32);
     QPainter p(&img);
@@ -218,15 +216,11 @@ QImage StartBackground() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);  // text drawing needs the font database
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_app_assets ASSETS_DIR\n");
-        return 2;
-    }
-    const std::string dir = argv[1];
-    bool ok = WriteWav(dir + "/sounds/success.wav", 2, 44100, SuccessSound());
-    ok = WriteWav(dir + "/sounds/failure.wav", 1, 22050, FailureSound()) && ok;
-    ok = StartBackground().save(QString::fromStdString(dir + "/pictures/start_background.jpg"),
-                                "JPG", 88) && ok;
-    return ok ? 0 : 1;
+    return qmtools::RunAssetTool(argc, argv, "make_app_assets", [](const std::string& dir) {
+        bool ok = WriteWav(dir + "/sounds/success.wav", 2, 44100, SuccessSound());
+        ok = WriteWav(dir + "/sounds/failure.wav", 1, 22050, FailureSound()) && ok;
+        return StartBackground().save(
+                   QString::fromStdString(dir + "/pictures/start_background.jpg"), "JPG", 88) &&
+               ok;
+    });
 }

@@ -26,7 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "asset_tool.h"
+
 namespace {
+
+using qmtools::Lcg;
 
 // ---------------------------------------------------------------------------------------------
 // GIF writing
@@ -447,12 +451,6 @@ void DrawExit(QPainter& p) {
 // ---------------------------------------------------------------------------------------------
 // Welcome picture
 
-struct Lcg {
-    uint32_t state;
-    uint32_t Next() { return state = state * 1664525u + 1013904223u; }
-    double Unit() { return (Next() >> 8) / 16777216.0; }
-};
-
 QImage Welcome(const std::vector<std::pair<std::string, QImage>>& icons) {
     QImage img(768, 352, QImage::Format_RGB32);
     QPainter p(&img);
@@ -545,15 +543,9 @@ QImage Welcome(const std::vector<std::pair<std::string, QImage>>& icons) {
     return img;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);  // text drawing needs the font database
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_editor_assets ASSETS_DIR\n");
-        return 2;
-    }
-    const std::string dir = std::string(argv[1]) + "/editor";
+// Writes the wait animation, the toolbar icons and the welcome picture into ASSETS/editor.
+bool MakeEditorAssets(const std::string& assets) {
+    const std::string dir = assets + "/editor";
     bool ok = true;
 
     std::vector<QImage> frames;
@@ -578,5 +570,11 @@ int main(int argc, char** argv) {
         {"步兵单位", drawn["infantry"]}, {"车船单位", drawn["vehicles"]},
         {"飞行单位", drawn["aircraft"]}, {"建筑设置", drawn["buildings"]}};
     ok = Welcome(badges).save(QString::fromStdString(dir + "/welcome.jpg"), "JPG", 90) && ok;
-    return ok ? 0 : 1;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return qmtools::RunAssetTool(argc, argv, "make_editor_assets", MakeEditorAssets);
 }

@@ -36,18 +36,6 @@ std::function<std::time_t()>& ClockOverride() {
 
 std::time_t Now() { return ClockOverride() ? ClockOverride()() : std::time(nullptr); }
 
-std::string DirOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // "YYYYMMDD-HHMMSS" in local time.
 std::string Stamp(std::time_t t) {
     struct tm local;
@@ -128,7 +116,7 @@ std::string ShownTime(const std::string& s) {
 // The backup folder of a file given by its content path.
 std::string FolderFor(const std::string& content) {
     if (content.find('/') == std::string::npos) return kBackupFolderName;
-    return JoinPath(DirOf(content), kBackupFolderName);
+    return JoinPath(FolderOf(content), kBackupFolderName);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -177,7 +165,7 @@ bool MakeBackup(const std::string& content) {
     struct stat st;
     if (stat(content.c_str(), &st) != 0 || !TryReadWholeFile(content, bytes)) return false;
 
-    const std::string name = NameOf(content);
+    const std::string name = FileNameOf(content);
     const std::string folder = FolderFor(content);
     if (!EnsureFolder(folder)) return false;
 
@@ -242,7 +230,7 @@ std::vector<BackupFile> ListBackups(const std::string& file) {
     std::vector<BackupFile> out;
     const std::string folder = BackupFolderOf(file);
     if (folder.empty()) return out;
-    for (const Found& f : FindBackups(folder, NameOf(ContentPath(ResolvePath(file))))) {
+    for (const Found& f : FindBackups(folder, FileNameOf(ContentPath(ResolvePath(file))))) {
         BackupFile b;
         b.path = JoinPath(folder, f.entry);
         struct stat st;
@@ -260,7 +248,7 @@ bool BackUpBeforeWrite(const std::string& content, bool force) {
         if (!p.covers || !p.covers(content)) return true;
         if (BackedUpThisRun().count(content)) return true;
         if (p.renewAfter) {
-            const auto newest = FindBackups(FolderFor(content), NameOf(content));
+            const auto newest = FindBackups(FolderFor(content), FileNameOf(content));
             if (!newest.empty()) {
                 const double age = std::difftime(Now(), StampTime(newest.front().stamp));
                 // A backup stamped in the future (a clock set back) does not count as recent.

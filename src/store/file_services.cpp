@@ -169,11 +169,19 @@ std::string ProgramDirectory() {
     char buf[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n <= 0) return ".";
-    std::string exe(buf, static_cast<size_t>(n));
-    size_t slash = exe.rfind('/');
+    return FolderOf(std::string(buf, static_cast<size_t>(n)));
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
-    return exe.substr(0, slash);
+    return path.substr(0, slash);
+}
+
+std::string FileNameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 void SetProgramDirectoryForTests(const std::string& dir) { ProgramDirectoryOverride() = dir; }

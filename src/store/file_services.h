@@ -35,6 +35,11 @@ std::string ProgramDirectory();
 // Tests point the program folder at a temporary folder; an empty text restores the default.
 void SetProgramDirectoryForTests(const std::string& dir);
 
+// The folder of a path, without a trailing "/" ("." for a bare name, "/" for the root).
+std::string FolderOf(const std::string& path);
+// The last part of a path.
+std::string FileNameOf(const std::string& path);
+
 // Joins a folder and a name with "/".
 std::string JoinPath(const std::string& dir, const std::string& name);
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "store/backups.h"
+#include "store/file_services.h"
 #include "store/writer_lock.h"
 
 namespace qm {
@@ -19,18 +20,6 @@ namespace qm {
 namespace {
 
 WriteFailure last_failure = WriteFailure::None;
-
-std::string DirOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // Temporary files are named ".<target name>.qm-" and six characters of mkstemp, so the
 // leftovers of a killed write to one file can be told from everything else in the folder.
@@ -90,7 +79,7 @@ std::string ContentPath(const std::string& path) {
         ssize_t n = readlink(at.c_str(), buf, sizeof buf - 1);
         if (n <= 0) return {};
         std::string target(buf, static_cast<size_t>(n));
-        at = target[0] == '/' ? target : DirOf(at) + "/" + target;
+        at = target[0] == '/' ? target : FolderOf(at) + "/" + target;
     }
     return {};  // a loop, or a chain too long to be anything else
 }
@@ -127,7 +116,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
     if (path.empty()) return false;
     const std::string target = ContentPath(path);
     if (target.empty()) return false;
-    const std::string dir = DirOf(target);
+    const std::string dir = FolderOf(target);
 
     struct stat dir_st;
     if (stat(dir.c_str(), &dir_st) != 0 || !S_ISDIR(dir_st.st_mode)) return false;
@@ -138,7 +127,7 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
     if (!existed && errno != ENOENT) return false;
     if (existed && (!S_ISREG(old_st.st_mode) || !MayWrite(target, old_st))) return false;
 
-    const std::string name = NameOf(target);
+    const std::string name = FileNameOf(target);
     std::string temp = dir + "/" + TempPrefix(name) + "XXXXXX";
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;

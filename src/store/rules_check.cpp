@@ -91,7 +91,7 @@ bool MeansNothing(const Text& value) {
 
 bool IsIncludeSection(const Text& upper) { return upper == "#INCLUDE" || upper == "$INCLUDE"; }
 
-std::string FolderOf(const std::string& path) {
+std::string FolderPrefixOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
@@ -267,7 +267,7 @@ bool RulesCheck::Load(const std::string& rulesPath, int version) {
     // Only Yuri's Revenge runs the game extensions that read included files.
     if (version == 2) {
         std::unordered_set<std::string> visited{path};
-        m_->LoadIncludes(0, nullptr, FolderOf(rulesPath), visited);
+        m_->LoadIncludes(0, nullptr, FolderPrefixOf(rulesPath), visited);
     }
     m_->Gather();
     return true;

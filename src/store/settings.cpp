@@ -49,9 +49,7 @@ bool IsRulesFile(const std::string& path) {
 }
 
 int VersionOfRulesPath(const std::string& path) {
-    size_t slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return EqualsNoCase(name, "rules.ini") ? 1 : 2;
+    return EqualsNoCase(FileNameOf(path), "rules.ini") ? 1 : 2;
 }
 
 const char* RulesFileName(int version) { return version == 1 ? "Rules.ini" : "Rulesmd.ini"; }

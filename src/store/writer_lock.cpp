@@ -9,6 +9,7 @@
 #include <map>
 #include <thread>
 
+#include "store/file_services.h"
 #include "store/file_write.h"
 
 namespace qm {
@@ -30,13 +31,6 @@ struct HeldFolder {
 std::map<std::pair<dev_t, ino_t>, HeldFolder>& HeldFolders() {
     static std::map<std::pair<dev_t, ino_t>, HeldFolder> held;
     return held;
-}
-
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
 }
 
 // A file system that has no advisory locks (some network and FUSE mounts) answers with one of

@@ -12,42 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cli_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using qmtest::CliRun;
 using qmtest::Slurp;
 using qmtest::Spit;
 using qmtest::TempDir;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 // Runs the program under a 10-second timeout (status 124 when it hangs).
-CliRun Cli(const std::vector<std::string>& args) {
-    TempDir tmp;
-    std::string cmd = std::string("timeout 10 ") + QM_CLI_PATH;
-    for (const auto& a : args) cmd += " " + Quote(a);
-    cmd += " 2>" + Quote(tmp.file("err"));
-    FILE* p = popen(cmd.c_str(), "r");
-    CliRun r{-1, {}, {}};
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = Slurp(tmp.file("err"));
-    return r;
-}
+CliRun Cli(const std::vector<std::string>& args) { return qmtest::RunCli(args); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -139,7 +115,7 @@ TEST(CliBackups, ConcurrentWritersLoseNoUpdate) {
     const std::string f = dir.file("rules.ini");
     Spit(f, "[A]\r\n");
     const std::string loop = "for i in $(seq 1 60); do " + std::string(QM_CLI_PATH) + " set " +
-                             Quote(f) + " A %s$i $i || echo failed; done";
+                             qmtest::ShellQuote(f) + " A %s$i $i || echo failed; done";
     char a[512], b[512];
     std::snprintf(a, sizeof a, loop.c_str(), "a");
     std::snprintf(b, sizeof b, loop.c_str(), "b");

@@ -8,42 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include "support/cli_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using qmtest::CliRun;
 using qmtest::Slurp;
 using qmtest::Spit;
 using qmtest::TempDir;
 
-struct Run {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs the program; standard output goes to `out_file` when one is given.
-Run Cli(const std::vector<std::string>& args, const std::string& out_file = "") {
-    TempDir tmp;
-    std::string cmd = QM_CLI_PATH;
-    for (const auto& a : args) cmd += " " + Quote(a);
-    cmd += " 2>" + Quote(tmp.file("err"));
-    if (!out_file.empty()) cmd += " >" + Quote(out_file);
-    FILE* p = popen(cmd.c_str(), "r");
-    Run r{-1, {}, {}};
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    r.err = Slurp(tmp.file("err"));
-    return r;
+// Standard output goes to `out_file` when one is given.
+CliRun Cli(const std::vector<std::string>& args, const std::string& out_file = "") {
+    return qmtest::RunCli(args, "", out_file);
 }
 
 TEST(Cli, GetSetDeleteKeysIdsAndTemplates) {

@@ -8,42 +8,26 @@
 #include <gtest/gtest.h>
 
 #include "store/settings.h"
+#include "support/cli_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+using qmtest::CliRun;
 using qmtest::Slurp;
 using qmtest::Spit;
 using qmtest::TempDir;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 // Runs the program with `input` on standard input.
-Outcome Cli(const std::vector<std::string>& args, const std::string& input = "") {
-    TempDir tmp;
-    Spit(tmp.file("in"), input);
-    std::string cmd = QM_CLI_PATH;
-    for (const auto& a : args) cmd += " " + Quote(a);
-    cmd += " <" + Quote(tmp.file("in")) + " >" + Quote(tmp.file("out")) + " 2>" + Quote(tmp.file("err"));
-    const int st = std::system(cmd.c_str());
-    return Outcome{WIFEXITED(st) ? WEXITSTATUS(st) : -1, Slurp(tmp.file("out")), Slurp(tmp.file("err"))};
+CliRun Cli(const std::vector<std::string>& args, const std::string& input = "") {
+    return qmtest::RunCli(args, input);
 }
 
 TEST(CliTools, CheckPrintsOneFindingALineAndTellsByItsStatus) {
     TempDir dir;
     const std::string f = dir.file("Rulesmd.ini");
     Spit(f, "[InfantryTypes]\r\n1=E1\r\n[E1]\r\nPrimary=M60 ; rifle\r\n[m60]\r\n");
-    Outcome r = Cli({"check", f, "yr"});
+    CliRun r = Cli({"check", f, "yr"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
 
@@ -62,7 +46,7 @@ TEST(CliTools, DiffPrintsWhatTheFileChanges) {
     const std::string f = dir.file("Rules.ini");
     std::string rules = qm::TemplateBytes(1);
     Spit(f, rules);
-    Outcome r = Cli({"diff", f, "ra2"});
+    CliRun r = Cli({"diff", f, "ra2"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
 
@@ -79,7 +63,7 @@ TEST(CliTools, BatchPrintsTheGetsAndWritesOnce) {
     TempDir dir;
     const std::string f = dir.file("r.ini");
     Spit(f, "[MTNK]\r\nCost=700\r\nName=\xD6\xD0\r\n");
-    Outcome r = Cli({"batch", f}, "get\tMTNK\tName\r\nset\tMTNK\tCost\t800\nget\tMTNK\tCost\ndelete\tMTNK\tName\nget\tMTNK\tName\n");
+    CliRun r = Cli({"batch", f}, "get\tMTNK\tName\r\nset\tMTNK\tCost\t800\nget\tMTNK\tCost\ndelete\tMTNK\tName\nget\tMTNK\tName\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "\xD6\xD0\n800\n\n");  // bytes in, bytes out
     EXPECT_EQ(Slurp(f), "[MTNK]\r\nCost=800\r\n");
@@ -113,7 +97,7 @@ TEST(CliTools, ExitStatusOfTheNewCommands) {
         {{"batch", dir.file("a.ini")}, 0},
     };
     for (const auto& c : cases) {
-        const Outcome r = Cli(c.args);
+        const CliRun r = Cli(c.args);
         EXPECT_EQ(r.status, c.status) << testing::PrintToString(c.args);
         if (c.status == 1 || c.status == 2) {
             EXPECT_NE(r.err, "") << testing::PrintToString(c.args);
@@ -122,7 +106,7 @@ TEST(CliTools, ExitStatusOfTheNewCommands) {
     EXPECT_EQ(Slurp(dir.file("missing.ini")), "");
 
     // The usage says how diff tells what the file lost.
-    const Outcome usage = Cli({});
+    const CliRun usage = Cli({});
     EXPECT_NE(usage.err.find("quillmere-ini check FILE ra2|yr"), std::string::npos);
     EXPECT_NE(usage.err.find("SECTION alone"), std::string::npos);
     EXPECT_NE(usage.err.find("quillmere-ini batch FILE"), std::string::npos);
