@@ -63,4 +63,12 @@ std::string MakeBigRulesFile(const std::string& path, const RulesShape& shape) {
     return text;
 }
 
+void ChangeFileBehindOurBack(const std::string& path) {
+    if (FILE* f = std::fopen(path.c_str(), "rb+")) {
+        std::fseek(f, 0, SEEK_END);
+        std::fputc(';', f);
+        std::fclose(f);
+    }
+}
+
 }  // namespace qmbench

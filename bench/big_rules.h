@@ -21,6 +21,9 @@ std::string MakeBigRulesFile(const std::string& path, const RulesShape& shape = 
 // ID of the i-th generated vehicle.
 std::string BenchUnitId(int i);
 
+// Changes the file as another program would: a ";" appended at its end.
+void ChangeFileBehindOurBack(const std::string& path);
+
 // A fresh temporary folder (not removed: the benchmarks are short-lived programs).
 std::string BenchTempDir();
 

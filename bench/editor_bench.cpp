@@ -89,11 +89,7 @@ void BM_SelectUnitChangedFile(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (FILE* f = std::fopen(qm::RulesPath.c_str(), "rb+")) {
-            std::fseek(f, 0, SEEK_END);
-            std::fputc(';', f);
-            std::fclose(f);
-        }
+        qmbench::ChangeFileBehindOurBack(qm::RulesPath);
         state.ResumeTiming();
         w.单位列表框->setCurrentItem(rows[i++ % 2]);
     }

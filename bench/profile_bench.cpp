@@ -57,13 +57,7 @@ void BM_FirstReadAfterOutsideChange(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         qm::WriteProfileValue(p + ".other", "x", "y", "z");  // keep the cache busy elsewhere
-        std::string bytes;
-        {
-            FILE* f = fopen(p.c_str(), "rb+");
-            fseek(f, 0, SEEK_END);
-            fputc(';', f);
-            fclose(f);
-        }
+        qmbench::ChangeFileBehindOurBack(p);
         state.ResumeTiming();
         benchmark::DoNotOptimize(qm::ReadProfileValue(p, "MTNK", "Cost"));
     }

@@ -54,11 +54,7 @@ void BM_LoadUnitChangedFile(benchmark::State& state) {
     qm::RulesDocument rules;
     for (auto _ : state) {
         state.PauseTiming();
-        if (FILE* f = std::fopen(qm::RulesPath.c_str(), "rb+")) {
-            std::fseek(f, 0, SEEK_END);
-            std::fputc(';', f);
-            std::fclose(f);
-        }
+        qmbench::ChangeFileBehindOurBack(qm::RulesPath);
         state.ResumeTiming();
         qm::UnitRecord r;
         benchmark::DoNotOptimize(rules.LoadUnit(qm::kVehicleTypes, UnitId(), r));
@@ -81,11 +77,7 @@ void BM_UnitFindingsTextChangedFile(benchmark::State& state) {
     UseBigFile(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        if (FILE* f = std::fopen(qm::RulesPath.c_str(), "rb+")) {
-            std::fseek(f, 0, SEEK_END);
-            std::fputc(';', f);
-            std::fclose(f);
-        }
+        qmbench::ChangeFileBehindOurBack(qm::RulesPath);
         state.ResumeTiming();
         benchmark::DoNotOptimize(qm::UnitFindingsText(qm::RulesPath, 2, qm::kVehicleTypes, UnitId()));
     }

@@ -27,6 +27,13 @@ inline size_t ByteOrderMarkLength(std::string_view s) {
                : 0;
 }
 
+// Where the line that ends at `end` (at its CR, LF or CR LF, or at the end of the text) is
+// followed by the next one.
+inline size_t LineAfter(std::string_view text, size_t end) {
+    if (end >= text.size()) return end;
+    return text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+}
+
 // Calls fn(const ScannedLine&) for each line from offset `from`; fn returns false to stop.
 template <typename Fn>
 void ForEachLine(std::string_view text, size_t from, Fn fn) {
@@ -46,13 +53,7 @@ void ForEachLine(std::string_view text, size_t from, Fn fn) {
     while (pos < text.size()) {
         const size_t toCr = nextOf('\r', cr, crFound, pos), toLf = nextOf('\n', lf, lfFound, pos);
         const size_t end = toCr < toLf ? toCr : toLf;
-        size_t next = end;
-        if (next < text.size()) {
-            if (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n')
-                next += 2;
-            else
-                ++next;
-        }
+        const size_t next = LineAfter(text, end);
         if (!fn(ScannedLine{text.substr(pos, end - pos), pos, end, next})) return;
         pos = next;
     }
@@ -79,13 +80,7 @@ void ForEachLineStartingWith(std::string_view text, size_t from, char c, Fn fn) 
         }
         size_t end = at;
         while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-        size_t next = end;
-        if (next < text.size()) {
-            if (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n')
-                next += 2;
-            else
-                ++next;
-        }
+        const size_t next = LineAfter(text, end);
         if (!fn(ScannedLine{text.substr(start, end - start), start, end, next})) return;
         pos = next;
     }

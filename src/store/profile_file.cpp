@@ -315,8 +315,12 @@ bool StartWrite(const std::string& file, const Text& section, const Text& key, c
 
 }  // namespace
 
-bool WriteProfileValue(const std::string& file, const Text& section, const Text& key,
-                       const Text& value) {
+namespace {
+
+// Sets the key, or with `append` adds a line for it even when the section has it, under the
+// writer lock.
+bool PutKeyLine(const std::string& file, const Text& section, const Text& key, const Text& value,
+                bool append) {
     const std::string path = ResolvePath(file);
     std::optional<WriterLock> lock;
     if (!StartWrite(file, section, key, value, path, lock)) return false;
@@ -327,7 +331,7 @@ bool WriteProfileValue(const std::string& file, const Text& section, const Text&
     ProfileFile& f = *pf;
     SectionBlock* sec = f.FindSection(MatchName(section));
     if (!sec) return AppendSection(path, f, section, key, value);
-    const KeyLine* line = sec->Find(MatchName(key));
+    const KeyLine* line = append ? nullptr : sec->Find(MatchName(key));
     if (!line) return InsertKeyLine(path, f, sec, key, value);
 
     // Replace the line's text, keeping its own line end.
@@ -343,17 +347,16 @@ bool WriteProfileValue(const std::string& file, const Text& section, const Text&
     return true;
 }
 
+}  // namespace
+
+bool WriteProfileValue(const std::string& file, const Text& section, const Text& key,
+                       const Text& value) {
+    return PutKeyLine(file, section, key, value, false);
+}
+
 bool AppendProfileValue(const std::string& file, const Text& section, const Text& key,
                         const Text& value) {
-    const std::string path = ResolvePath(file);
-    std::optional<WriterLock> lock;
-    if (!StartWrite(file, section, key, value, path, lock)) return false;
-    bool ok = true;
-    ProfileFile* pf = FileToChange(path, section, key, value, ok);
-    if (!pf) return ok;
-    SectionBlock* sec = pf->FindSection(MatchName(section));
-    if (!sec) return AppendSection(path, *pf, section, key, value);
-    return InsertKeyLine(path, *pf, sec, key, value);
+    return PutKeyLine(file, section, key, value, true);
 }
 
 bool DeleteProfileKey(const std::string& file, const Text& section, const Text& key) {
