@@ -20,6 +20,7 @@
 #include "ui/window_helpers.h"
 #include "ui/skin.h"
 #include "ui/window_globals.h"
+#include "settings/page_helpers.h"
 #include "catalogue/catalogues.h"
 #include "store/rules_document.h"
 #include "store/settings.h"
@@ -40,10 +41,6 @@ const QString SettingsWindow::kAboutText = QStringLiteral(
 
 namespace {
 
-const QString kClose = QStringLiteral("关闭");
-const QString kCancelEdits = QStringLiteral("取消操作");
-const QString kSaved = QStringLiteral("修改成功！");
-const QString kSavedCaption = QStringLiteral("成功！");
 const QString kNoUnitChosen = QStringLiteral("兵种没有选择！");
 const QString kErrorCaption = QStringLiteral("错误");
 const QString kEmptyUnitRow = QStringLiteral("<空的>");
@@ -65,16 +62,6 @@ const Side kSides[] = {
     {QStringLiteral("苏军"), QStringLiteral("苏军")},
     {QStringLiteral("尤里(好像没作用)"), QStringLiteral("尤里")},  // Yuri's Revenge only
 };
-
-QFont PixelFont(int pixels, bool bold = false) {
-    QFont font = DefaultFont();
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// The number a text starts with; 0 when it starts with none.
-long long NumberOf(const QString& text) { return LeadingNumber(QtToGbk(text)); }
 
 // A text with every blank removed, as GBK.
 Text WithoutBlanks(const QString& text) { return RemoveBlanks(QtToGbk(text)); }
@@ -185,13 +172,13 @@ void SettingsWindow::BuildBasicPage() {
         QLineEdit* box = MakeControl<QLineEdit>(page, row.boxName, boxX, row.y - 1, 64, 16);
         if (row.input == Whole) box->setValidator(WholeNumberInput(box));
         if (row.input == Decimal) box->setValidator(DecimalNumberInput(box));
-        box->installEventFilter(this);
+        OnEvent(box, QEvent::FocusIn, [this] { 按钮_基本取消->setText(kCancelEditsCaption); });
         this->*row.box = box;
     }
     进度条2 = MakeSeparatorLine(page, "进度条2", 175, 59, 2, 159);
     进度条3 = MakeSeparatorLine(page, "进度条3", 8, 225, 336, 6);
     按钮_保存基本 = MakeControl<QPushButton>(page, "按钮_保存基本", QStringLiteral("保存修改"), 81, 240, 78, 24);
-    按钮_基本取消 = MakeControl<QPushButton>(page, "按钮_基本取消", kClose, 187, 240, 78, 24);
+    按钮_基本取消 = MakeControl<QPushButton>(page, "按钮_基本取消", kCloseCaption, 187, 240, 78, 24);
 
     connect(按钮_保存基本, &QPushButton::clicked, this, &SettingsWindow::SaveBasic);
     connect(按钮_基本取消, &QPushButton::clicked, this, &SettingsWindow::CloseRoutine);
@@ -249,10 +236,10 @@ void SettingsWindow::BuildParadropPage() {
 
     进度条6 = MakeSeparatorLine(page, "进度条6", 8, 233, 336, 6);
     按钮_保存伞兵 = MakeControl<QPushButton>(page, "按钮_保存伞兵", QStringLiteral("保存修改"), 72, 243, 88, 24);
-    按钮_取消 = MakeControl<QPushButton>(page, "按钮_取消", kClose, 183, 243, 88, 24);
+    按钮_取消 = MakeControl<QPushButton>(page, "按钮_取消", kCloseCaption, 183, 243, 88, 24);
 
-    编辑框_盟军间隔->installEventFilter(this);
-    编辑框_苏军间隔->installEventFilter(this);
+    for (QLineEdit* box : {编辑框_盟军间隔, 编辑框_苏军间隔})
+        OnEvent(box, QEvent::FocusIn, [this] { 按钮_取消->setText(kCancelEditsCaption); });
 
     connect(组合框_国家选择, &QComboBox::activated, this, &SettingsWindow::SideChosen);
     connect(组合框_兵种选择, &QComboBox::activated, this,
@@ -278,7 +265,10 @@ void SettingsWindow::BuildAboutPage() {
 
     关于_图片框 = MakeControl<QLabel>(page, "关于_图片框", 9, 48, 144, 224);
     关于_图片框->setAlignment(Qt::AlignCenter);
-    关于_图片框->installEventFilter(this);
+    OnEvent(关于_图片框, QEvent::MouseButtonDblClick, [this] {
+        AboutPictureIndex = AboutPictureIndex == 0 ? 1 : 0;
+        ShowAboutPicture();
+    }, /*consume=*/true);
     标签20 = MakeControl<QLabel>(page, "标签20", QStringLiteral("Quillmere"), 157, 56, 188, 24);
     标签20->setFont(PixelFont(18, true));
     透明标签1 = MakeControl<QLabel>(page, "透明标签1", 161, 87, 176, 153);
@@ -303,19 +293,6 @@ void SettingsWindow::BuildAboutPage() {
     };
     联系2 = makeLink("联系2", QStringLiteral("腾讯QQ"), kContactLink, 164);
     联系1 = makeLink("联系1", QStringLiteral("E-mail"), kMailLink, 258);
-}
-
-bool SettingsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        for (QLineEdit* box : basicBoxes())
-            if (watched == box) 按钮_基本取消->setText(kCancelEdits);
-        if (watched == 编辑框_盟军间隔 || watched == 编辑框_苏军间隔) 按钮_取消->setText(kCancelEdits);
-    } else if (event->type() == QEvent::MouseButtonDblClick && watched == 关于_图片框) {
-        AboutPictureIndex = AboutPictureIndex == 0 ? 1 : 0;
-        ShowAboutPicture();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // ---- basic settings ----
@@ -354,20 +331,17 @@ void SettingsWindow::SaveBasic() {
     for (const BasicBox& b : kBasicBoxes) settings.*b.value = QtToGbk((this->*b.box)->text());
     if (!Rules.SaveGeneralSettings(loadedSettings_, settings)) {
         // The boxes keep the user's texts, so the save can be tried again.
-        ReportFailedSave();
+        ReportFailedSave(services_);
         return;
     }
-    services_.sounds->Play(Sound::Success);
-    prompts.Message(kSaved, PromptIcon::Information, kSavedCaption);
+    ReportSaved(services_);
     LoadBasicBoxes();
-    按钮_基本取消->setText(kClose);
+    按钮_基本取消->setText(kCloseCaption);
 }
-
-void SettingsWindow::ReportFailedSave() { ReportWriteFailure(services_, QStringLiteral("保存失败！")); }
 
 void SettingsWindow::CloseRoutine() {
     QPushButton* button = 选择夹->currentIndex() == 0 ? 按钮_基本取消 : 按钮_取消;
-    if (button->text() == kClose ||
+    if (button->text() == kCloseCaption ||
         services_.prompts->Question(QStringLiteral("您确定不保存修改就关闭本窗口吗？"),
                                     PromptIcon::Information, QStringLiteral("关闭？")))
         close();
@@ -444,7 +418,7 @@ ParadropTimes SettingsWindow::ShownTimes() const {
 
 void SettingsWindow::MarkListEdited() {
     ParadropEdited = true;
-    按钮_取消->setText(kCancelEdits);
+    按钮_取消->setText(kCancelEditsCaption);
 }
 
 void SettingsWindow::AddUnit() {
@@ -542,7 +516,7 @@ void SettingsWindow::SaveParadrop() {
     const bool rowsUntouched = side == loadedSide_ && ShownRows() == loadedRows_;
     if (!Rules.SaveParadrop(QtToGbk(side), rowsUntouched ? list : loadedList_, list,
                             loadedTimes_, times)) {
-        ReportFailedSave();
+        ReportFailedSave(services_);
         return;
     }
     loadedTimes_ = times;
@@ -550,10 +524,9 @@ void SettingsWindow::SaveParadrop() {
         loadedList_ = list;
         loadedRows_ = ShownRows();
     }
-    services_.sounds->Play(Sound::Success);
-    prompts.Message(kSaved, PromptIcon::Information, kSavedCaption);
+    ReportSaved(services_);
     ParadropEdited = false;
-    按钮_取消->setText(kClose);
+    按钮_取消->setText(kCloseCaption);
 }
 
 // ---- about ----

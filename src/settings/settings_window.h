@@ -113,9 +113,6 @@ public:
     QLabel* 联系2;
     QLabel* 联系1;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildFrame();
     void BuildBasicPage();
@@ -139,9 +136,6 @@ private:
 
     void PrepareAbout();
     void ShowAboutPicture();
-
-    // The failed-write report shared by both saves.
-    void ReportFailedSave();
 
     using Rows = std::vector<std::pair<QString, QString>>;
     Rows ShownRows() const;
