@@ -10,6 +10,7 @@
 #include <vector>
 #include <functional>
 
+#include "settings/about_page.h"
 #include "ui/services.h"
 #include "store/rules_document.h"
 
@@ -25,7 +26,7 @@ class QUrl;
 
 namespace qm {
 
-class SettingsWindow : public QWidget {
+class SettingsWindow : public QWidget, public AboutPage {
     Q_OBJECT
 public:
     // Builds the window on the page SettingsPage names (0 basic settings, 1 paradrops,
@@ -34,25 +35,8 @@ public:
     // owner and closes with it.
     explicit SettingsWindow(const Services& services, QWidget* owner = nullptr);
 
-    // The two about pictures, entries 0 and 1 of the built-in image list (250 by 353,
-    // transparent outside their rounded outline).
-    static QPixmap AboutPicture(int index);
-    static constexpr int kAboutPictureCount = 2;
-
-    // The targets of the two contact links.
-    static const QString kContactLink;  // 联系2 "腾讯QQ"
-    static const QString kMailLink;     // 联系1 "E-mail", a mailto: link
-
-    // The about text, exactly as the page shows it (Windows line ends).
-    static const QString kAboutText;
-
     QString shownSide() const { return ShownSide; }
     bool paradropEdited() const { return ParadropEdited; }
-    int aboutPictureIndex() const { return AboutPictureIndex; }
-
-    // Opens a contact link; the system's handler by default.
-    std::function<void(const QUrl&)> openLink;
-
     // Outside the pages.
     QLineEdit* 编辑框1;
     QStackedWidget* 选择夹;
@@ -105,19 +89,10 @@ public:
     QPushButton* 按钮_保存伞兵;
     QPushButton* 按钮_取消;
 
-    // Page 2, "关于".
-    QWidget* 页_关于;
-    QLabel* 关于_图片框;
-    QLabel* 标签20;
-    QLabel* 透明标签1;
-    QLabel* 联系2;
-    QLabel* 联系1;
-
 private:
     void BuildFrame();
     void BuildBasicPage();
     void BuildParadropPage();
-    void BuildAboutPage();
 
     void LoadBasicBoxes();
     void GreyYurisRevengeBoxes();
@@ -134,9 +109,6 @@ private:
     void MarkListEdited();
     void AddRow(const QString& unit, const QString& count);
 
-    void PrepareAbout();
-    void ShowAboutPicture();
-
     using Rows = std::vector<std::pair<QString, QString>>;
     Rows ShownRows() const;
     ParadropTimes ShownTimes() const;
@@ -151,7 +123,6 @@ private:
     QString loadedSide_;
     Rows loadedRows_;
     ParadropList loadedList_;
-    int AboutPictureIndex = 0;
 };
 
 // Opens SettingsWindow on the page SettingsPage names, owned by `owner` (none when null), not
