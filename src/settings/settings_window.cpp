@@ -29,30 +29,11 @@ namespace qm {
 
 namespace {
 
-const QString kNoUnitChosen = QStringLiteral("兵种没有选择！");
-const QString kErrorCaption = QStringLiteral("错误");
-const QString kEmptyUnitRow = QStringLiteral("<空的>");
-
 const QColor& kGrey = kDisabledBoxGrey;
 
 // The page captions, which are also the window captions.
 const QString kPageCaptions[] = {QStringLiteral("基本设置"), QStringLiteral("伞兵设置"),
                                  QStringLiteral("关于程序")};
-
-// The sides of the paradrop page: item text and the side name the rules file knows it by.
-struct Side {
-    QString item;
-    QString name;
-};
-const Side kSides[] = {
-    {QStringLiteral("盟军"), QStringLiteral("盟军")},
-    {QStringLiteral("美军"), QStringLiteral("美军")},
-    {QStringLiteral("苏军"), QStringLiteral("苏军")},
-    {QStringLiteral("尤里(好像没作用)"), QStringLiteral("尤里")},  // Yuri's Revenge only
-};
-
-// A text with every blank removed, as GBK.
-Text WithoutBlanks(const QString& text) { return RemoveBlanks(QtToGbk(text)); }
 
 // Which box holds which of the twelve general settings.
 struct BasicBox {
@@ -84,6 +65,7 @@ QPointer<SettingsWindow>& OpenWindow() {
 SettingsWindow::SettingsWindow(const Services& services, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint),
+      ParadropPage(services, Rules),
       AboutPage(services),
       services_(services) {
     setObjectName(QStringLiteral("SettingsWindow"));
@@ -93,7 +75,8 @@ SettingsWindow::SettingsWindow(const Services& services, QWidget* owner)
 
     BuildFrame();
     BuildBasicPage();
-    BuildParadropPage();
+    BuildParadropPage(选择夹);
+    connect(按钮_取消, &QPushButton::clicked, this, &SettingsWindow::CloseRoutine);
     BuildAboutPage(选择夹);
     // The title and its line are drawn over the empty top of every page.
     标签_名称->raise();
@@ -101,7 +84,7 @@ SettingsWindow::SettingsWindow(const Services& services, QWidget* owner)
 
     const int page = SettingsPage >= 0 && SettingsPage <= 2 ? SettingsPage : 0;
     setWindowTitle(kPageCaptions[page]);
-    if (page == 1) PrepareParadrop();
+    if (page == 1) PrepareParadrop(ProgramCatalogues().InfantryList, GameVersion == 2);
     if (page == 2) PrepareAbout();
     标签_名称->setText(windowTitle());
     LoadBasicBoxes();
@@ -176,74 +159,6 @@ std::array<QLineEdit*, 12> SettingsWindow::basicBoxes() const {
             基本_宝箱数量, 基本_宝箱钱,   基本_建造间隔, 基本_核弹发射, 基本_铁幕装置, 基本_心灵控制};
 }
 
-void SettingsWindow::BuildParadropPage() {
-    页_伞兵设置 = new QWidget;
-    页_伞兵设置->setObjectName(QStringLiteral("伞兵设置"));
-    选择夹->addWidget(页_伞兵设置);
-    QWidget* page = 页_伞兵设置;
-
-    标签1 = MakeControl<QLabel>(page, "标签1", QStringLiteral("盟军伞兵空降时间："), 14, 56, 112, 13);
-    编辑框_盟军间隔 = MakeControl<QLineEdit>(page, "编辑框_盟军间隔", 122, 54, 27, 16);
-    编辑框_盟军间隔->setValidator(WholeNumberInput(编辑框_盟军间隔));
-    进度条4 = MakeSeparatorLine(page, "进度条4", 175, 56, 2, 14);
-    标签14 = MakeControl<QLabel>(page, "标签14", QStringLiteral("苏军伞兵空降时间："), 187, 56, 112, 13);
-    编辑框_苏军间隔 = MakeControl<QLineEdit>(page, "编辑框_苏军间隔", 295, 54, 27, 16);
-    编辑框_苏军间隔->setValidator(DecimalNumberInput(编辑框_苏军间隔));
-    进度条5 = MakeSeparatorLine(page, "进度条5", 8, 78, 336, 6);
-
-    标签15 = MakeControl<QLabel>(page, "标签15", QStringLiteral("伞兵空降国家："), 14, 92, 83, 13);
-    组合框_国家选择 = MakeControl<QComboBox>(page, "组合框_国家选择", 97, 88, 184, 20);
-    for (int i = 0; i < 3; ++i) 组合框_国家选择->addItem(kSides[i].item, kSides[i].name);
-    组合框_国家选择->setCurrentIndex(-1);
-    标签17 = MakeControl<QLabel>(page, "标签17", QStringLiteral("伞兵空降兵种："), 14, 118, 83, 13);
-    组合框_兵种选择 = MakeControl<QComboBox>(page, "组合框_兵种选择", 97, 114, 184, 20);
-    组合框_兵种选择->setEnabled(false);
-    标签16 = MakeControl<QLabel>(page, "标签16", QStringLiteral("投放兵种数量："), 14, 144, 83, 13);
-    编辑框_兵种数量 = MakeControl<QLineEdit>(page, "编辑框_兵种数量", QStringLiteral("0"), 96, 141, 184, 18);
-    编辑框_兵种数量->setEnabled(false);
-
-    按钮_添加兵种 = MakeControl<QPushButton>(page, "按钮_添加兵种", QStringLiteral("添加"), 286, 140, 56, 20);
-    按钮_修改兵种 = MakeControl<QPushButton>(page, "按钮_修改兵种", QStringLiteral("修改"), 286, 163, 56, 20);
-    按钮_修改兵种->setEnabled(false);
-    按钮_删除兵种 = MakeControl<QPushButton>(page, "按钮_删除兵种", QStringLiteral("删除"), 286, 186, 56, 20);
-    按钮_删除兵种->setEnabled(false);
-    按钮_清空列表 = MakeControl<QPushButton>(page, "按钮_清空列表", QStringLiteral("清空"), 286, 211, 56, 20);
-
-    兵种列表 = MakeControl<QTreeWidget>(page, "兵种列表", 13, 167, 268, 64);
-    兵种列表->setColumnCount(3);
-    兵种列表->setHeaderLabels({QString(), QStringLiteral("兵种类型"), QStringLiteral("兵种数量")});
-    兵种列表->setRootIsDecorated(false);
-    兵种列表->setItemsExpandable(false);
-    兵种列表->setUniformRowHeights(true);
-    兵种列表->header()->setStretchLastSection(false);
-    兵种列表->header()->setSectionsMovable(false);
-    兵种列表->setColumnWidth(0, 18);
-    兵种列表->setColumnWidth(1, 100);
-    兵种列表->setColumnWidth(2, 120);
-
-    进度条6 = MakeSeparatorLine(page, "进度条6", 8, 233, 336, 6);
-    按钮_保存伞兵 = MakeControl<QPushButton>(page, "按钮_保存伞兵", QStringLiteral("保存修改"), 72, 243, 88, 24);
-    按钮_取消 = MakeControl<QPushButton>(page, "按钮_取消", kCloseCaption, 183, 243, 88, 24);
-
-    for (QLineEdit* box : {编辑框_盟军间隔, 编辑框_苏军间隔})
-        OnEvent(box, QEvent::FocusIn, [this] { 按钮_取消->setText(kCancelEditsCaption); });
-
-    connect(组合框_国家选择, &QComboBox::activated, this, &SettingsWindow::SideChosen);
-    connect(组合框_兵种选择, &QComboBox::activated, this,
-            [this] { 编辑框_兵种数量->setText(QStringLiteral("0")); });
-    connect(兵种列表, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-        if (!current) return;
-        按钮_修改兵种->setEnabled(true);
-        按钮_删除兵种->setEnabled(true);
-    });
-    connect(按钮_添加兵种, &QPushButton::clicked, this, &SettingsWindow::AddUnit);
-    connect(按钮_修改兵种, &QPushButton::clicked, this, &SettingsWindow::ModifyUnit);
-    connect(按钮_删除兵种, &QPushButton::clicked, this, &SettingsWindow::DeleteUnit);
-    connect(按钮_清空列表, &QPushButton::clicked, this, &SettingsWindow::ClearList);
-    connect(按钮_保存伞兵, &QPushButton::clicked, this, &SettingsWindow::SaveParadrop);
-    connect(按钮_取消, &QPushButton::clicked, this, &SettingsWindow::CloseRoutine);
-}
-
 // ---- basic settings ----
 
 void SettingsWindow::LoadBasicBoxes() {
@@ -294,188 +209,6 @@ void SettingsWindow::CloseRoutine() {
         services_.prompts->Question(QStringLiteral("您确定不保存修改就关闭本窗口吗？"),
                                     PromptIcon::Information, QStringLiteral("关闭？")))
         close();
-}
-
-// ---- paradrops ----
-
-void SettingsWindow::PrepareParadrop() {
-    组合框_兵种选择->clear();
-    for (const Text& item : ProgramCatalogues().InfantryList) 组合框_兵种选择->addItem(GbkToQt(item));
-    组合框_兵种选择->setCurrentIndex(-1);
-    const ParadropTimes times = Rules.LoadParadropTimes();
-    编辑框_盟军间隔->setText(GbkToQt(times.allied));
-    编辑框_苏军间隔->setText(GbkToQt(times.soviet));
-    loadedTimes_ = ShownTimes();
-    if (GameVersion == 2) 组合框_国家选择->addItem(kSides[3].item, kSides[3].name);
-    组合框_国家选择->setCurrentIndex(-1);
-    ShownSide.clear();
-    ParadropEdited = false;
-    loadedSide_.clear();
-    loadedRows_.clear();
-    loadedList_ = {};
-}
-
-void SettingsWindow::AddRow(const QString& unit, const QString& count) {
-    auto* row = new QTreeWidgetItem(兵种列表);
-    row->setText(1, unit);
-    row->setText(2, count);
-}
-
-void SettingsWindow::SideChosen(int index) {
-    组合框_兵种选择->setEnabled(true);
-    编辑框_兵种数量->setEnabled(true);
-    if (ParadropEdited &&
-        !services_.prompts->Question(
-            QStringLiteral("对于") + ShownSide + QStringLiteral("的修改还没有保存！\r\n\r\n是否取消对其修改？"),
-            PromptIcon::Information, QStringLiteral("取消对") + ShownSide + QStringLiteral("的修改？"))) {
-        // Back to the side the list shows (no side when none has been loaded yet).
-        组合框_国家选择->setCurrentIndex(组合框_国家选择->findData(ShownSide));
-        return;
-    }
-    兵种列表->clear();
-    const QString side = 组合框_国家选择->itemData(index).toString();
-    const ParadropList list = Rules.LoadParadrop(QtToGbk(side));
-    loadedList_ = list;
-    if (!ContainsText(list.units, ",") && !ContainsText(list.counts, ",")) {
-        AddRow(GbkToQt(list.units), GbkToQt(list.counts));
-    } else {
-        static const Text kEmptyUnit = Gbk("<空的>");
-        TextList units = SplitText(list.units, ",");
-        TextList counts = SplitText(list.counts, ",");
-        while (counts.size() < units.size()) counts.push_back("0");
-        while (units.size() < counts.size()) units.push_back(kEmptyUnit);
-        for (size_t i = 0; i < units.size(); ++i) AddRow(GbkToQt(units[i]), GbkToQt(counts[i]));
-    }
-    loadedRows_ = ShownRows();
-    loadedSide_ = side;
-    ShownSide = side;
-    ParadropEdited = false;
-}
-
-SettingsWindow::Rows SettingsWindow::ShownRows() const {
-    Rows rows;
-    for (int i = 0; i < 兵种列表->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = 兵种列表->topLevelItem(i);
-        rows.emplace_back(row->text(1), row->text(2));
-    }
-    return rows;
-}
-
-ParadropTimes SettingsWindow::ShownTimes() const {
-    return {QtToGbk(编辑框_盟军间隔->text()), QtToGbk(编辑框_苏军间隔->text())};
-}
-
-void SettingsWindow::MarkListEdited() {
-    ParadropEdited = true;
-    按钮_取消->setText(kCancelEditsCaption);
-}
-
-void SettingsWindow::AddUnit() {
-    Prompts& prompts = *services_.prompts;
-    const QString count = 编辑框_兵种数量->text();
-    if (NumberOf(count) < 1) {
-        prompts.Message(QStringLiteral("单位数量不能为0"), PromptIcon::Information);
-        return;
-    }
-    if (组合框_兵种选择->currentIndex() < 0) {
-        prompts.Message(kNoUnitChosen, PromptIcon::None);
-        return;
-    }
-    const QString id = GbkToQt(ItemId(QtToGbk(组合框_兵种选择->currentText())));
-    // Unit IDs are the same in any letter case to the game.
-    if (!兵种列表->findItems(id, Qt::MatchFixedString, 1).isEmpty()) {
-        prompts.Message(QStringLiteral("存在的兵种项目！\r\n\r\n请选择其他兵种或修改该兵种！"),
-                        PromptIcon::Information);
-        return;
-    }
-    AddRow(id, count);
-    MarkListEdited();
-}
-
-void SettingsWindow::ModifyUnit() {
-    QTreeWidgetItem* row = 兵种列表->currentItem();
-    if (!row) return;
-    Prompts& prompts = *services_.prompts;
-    if (组合框_兵种选择->currentIndex() < 0) {
-        prompts.Message(kNoUnitChosen, PromptIcon::None);
-        return;
-    }
-    const QString id = GbkToQt(ItemId(QtToGbk(组合框_兵种选择->currentText())));
-    // The count must be a number above 0, as for a new row.
-    const QString count = 编辑框_兵种数量->text();
-    if (NumberOf(count) < 1) {
-        prompts.Message(QStringLiteral("兵种数量不能为空或者为0！"), PromptIcon::None);
-        return;
-    }
-    row->setText(1, id);
-    row->setText(2, count);
-    MarkListEdited();
-}
-
-void SettingsWindow::DeleteUnit() {
-    QTreeWidgetItem* row = 兵种列表->currentItem();
-    if (!row) return;
-    Prompts& prompts = *services_.prompts;
-    const QString id = row->text(1);
-    if (!prompts.Question(QStringLiteral("是否要删除") + id + QStringLiteral("这个单位？"),
-                          PromptIcon::Question))
-        return;
-    delete row;
-    兵种列表->setCurrentItem(nullptr);
-    prompts.Message(QStringLiteral("删除") + id + QStringLiteral("成功！"), PromptIcon::Information);
-    MarkListEdited();
-}
-
-void SettingsWindow::ClearList() {
-    兵种列表->clear();
-    MarkListEdited();
-}
-
-void SettingsWindow::SaveParadrop() {
-    Prompts& prompts = *services_.prompts;
-    const QString side = 组合框_国家选择->currentIndex() < 0
-                             ? QString()
-                             : 组合框_国家选择->currentData().toString();
-    ShownSide = side;
-
-    static const Text kEmptyUnit = Gbk("<空的>");
-    TextList units, counts;
-    for (int i = 0; i < 兵种列表->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = 兵种列表->topLevelItem(i);
-        Text unit = WithoutBlanks(row->text(1));
-        Text count = WithoutBlanks(row->text(2));
-        // "<空的>" only marks a unit missing from the file; it is no unit ID.
-        if (unit.empty() || unit == kEmptyUnit) {
-            prompts.Message(QStringLiteral("存在空的兵种项目！\r\n\r\n请检查..."),
-                            PromptIcon::Information, kErrorCaption);
-            return;
-        }
-        if (count.empty()) {
-            prompts.Message(QStringLiteral("存在空的兵种数量！\r\n\r\n请检查..."),
-                            PromptIcon::Information, kErrorCaption);
-            return;
-        }
-        units.push_back(std::move(unit));
-        counts.push_back(std::move(count));
-    }
-    const ParadropList list{JoinText(units, ","), JoinText(counts, ",")};
-    const ParadropTimes times = ShownTimes();
-    // Rows as they were loaded leave the side's keys as they are, whatever they would be
-    // written as.
-    const bool rowsUntouched = side == loadedSide_ && ShownRows() == loadedRows_;
-    if (!Rules.SaveParadrop(QtToGbk(side), rowsUntouched ? list : loadedList_, list,
-                            loadedTimes_, times)) {
-        ReportFailedSave(services_);
-        return;
-    }
-    loadedTimes_ = times;
-    if (!rowsUntouched) {
-        loadedList_ = list;
-        loadedRows_ = ShownRows();
-    }
-    ReportSaved(services_);
-    ParadropEdited = false;
-    按钮_取消->setText(kCloseCaption);
 }
 
 // ---- opening ----

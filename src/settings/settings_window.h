@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "settings/about_page.h"
+#include "settings/paradrop_page.h"
 #include "ui/services.h"
 #include "store/rules_document.h"
 
@@ -26,7 +27,7 @@ class QUrl;
 
 namespace qm {
 
-class SettingsWindow : public QWidget, public AboutPage {
+class SettingsWindow : public QWidget, public ParadropPage, public AboutPage {
     Q_OBJECT
 public:
     // Builds the window on the page SettingsPage names (0 basic settings, 1 paradrops,
@@ -35,8 +36,6 @@ public:
     // owner and closes with it.
     explicit SettingsWindow(const Services& services, QWidget* owner = nullptr);
 
-    QString shownSide() const { return ShownSide; }
-    bool paradropEdited() const { return ParadropEdited; }
     // Outside the pages.
     QLineEdit* 编辑框1;
     QStackedWidget* 选择夹;
@@ -66,63 +65,20 @@ public:
     // The twelve boxes in the page's order: the left column top down, then the right one.
     std::array<QLineEdit*, 12> basicBoxes() const;
 
-    // Page 1, "伞兵设置".
-    QWidget* 页_伞兵设置;
-    QLabel* 标签1;
-    QLineEdit* 编辑框_盟军间隔;
-    QFrame* 进度条4;
-    QLabel* 标签14;
-    QLineEdit* 编辑框_苏军间隔;
-    QFrame* 进度条5;
-    QLabel* 标签15;
-    QComboBox* 组合框_国家选择;
-    QLabel* 标签17;
-    QComboBox* 组合框_兵种选择;
-    QLabel* 标签16;
-    QLineEdit* 编辑框_兵种数量;
-    QPushButton* 按钮_添加兵种;
-    QPushButton* 按钮_修改兵种;
-    QPushButton* 按钮_删除兵种;
-    QPushButton* 按钮_清空列表;
-    QTreeWidget* 兵种列表;
-    QFrame* 进度条6;
-    QPushButton* 按钮_保存伞兵;
-    QPushButton* 按钮_取消;
-
 private:
     void BuildFrame();
     void BuildBasicPage();
-    void BuildParadropPage();
 
     void LoadBasicBoxes();
     void GreyYurisRevengeBoxes();
     void SaveBasic();
     void CloseRoutine();
 
-    void PrepareParadrop();
-    void SideChosen(int index);
-    void AddUnit();
-    void ModifyUnit();
-    void DeleteUnit();
-    void ClearList();
-    void SaveParadrop();
-    void MarkListEdited();
-    void AddRow(const QString& unit, const QString& count);
-
-    using Rows = std::vector<std::pair<QString, QString>>;
-    Rows ShownRows() const;
-    ParadropTimes ShownTimes() const;
 
     Services services_;
-    QString ShownSide;
-    bool ParadropEdited = false;
     // What the pages loaded (and, after a save, what they saved): a save writes only what
     // differs from it.
     GeneralSettings loadedSettings_;
-    ParadropTimes loadedTimes_;
-    QString loadedSide_;
-    Rows loadedRows_;
-    ParadropList loadedList_;
 };
 
 // Opens SettingsWindow on the page SettingsPage names, owned by `owner` (none when null), not
