@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <optional>
 
 #include "settings/page_helpers.h"
 #include "ui/controls.h"
@@ -148,23 +149,26 @@ void ParadropPage::SideChosen(int index) {
         组合框_国家选择->setCurrentIndex(组合框_国家选择->findData(ShownSide));
         return;
     }
-    兵种列表->clear();
     const QString side = 组合框_国家选择->itemData(index).toString();
-    const ParadropList list = rules_.LoadParadrop(QtToGbk(side));
-    loadedList_ = list;
-    if (!ContainsText(list.units, ",") && !ContainsText(list.counts, ",")) {
-        AddRow(GbkToQt(list.units), GbkToQt(list.counts));
-    } else {
-        TextList units = SplitText(list.units, ",");
-        TextList counts = SplitText(list.counts, ",");
-        while (counts.size() < units.size()) counts.push_back("0");
-        while (units.size() < counts.size()) units.push_back(EmptyUnitMark());
-        for (size_t i = 0; i < units.size(); ++i) AddRow(GbkToQt(units[i]), GbkToQt(counts[i]));
-    }
+    loadedList_ = rules_.LoadParadrop(QtToGbk(side));
+    ShowRows(loadedList_);
     loadedRows_ = ShownRows();
     loadedSide_ = side;
     ShownSide = side;
     ParadropEdited = false;
+}
+
+void ParadropPage::ShowRows(const ParadropList& list) {
+    兵种列表->clear();
+    if (!ContainsText(list.units, ",") && !ContainsText(list.counts, ",")) {
+        AddRow(GbkToQt(list.units), GbkToQt(list.counts));
+        return;
+    }
+    TextList units = SplitText(list.units, ",");
+    TextList counts = SplitText(list.counts, ",");
+    while (counts.size() < units.size()) counts.push_back("0");
+    while (units.size() < counts.size()) units.push_back(EmptyUnitMark());
+    for (size_t i = 0; i < units.size(); ++i) AddRow(GbkToQt(units[i]), GbkToQt(counts[i]));
 }
 
 ParadropPage::Rows ParadropPage::ShownRows() const {
@@ -246,32 +250,36 @@ void ParadropPage::ClearList() {
     MarkListEdited();
 }
 
-void ParadropPage::SaveParadrop() {
-    Prompts& prompts = *services_.prompts;
-    const QString side = 组合框_国家选择->currentIndex() < 0
-                             ? QString()
-                             : 组合框_国家选择->currentData().toString();
-    ShownSide = side;
-
+std::optional<ParadropList> ParadropPage::ListToSave() const {
     TextList units, counts;
     for (int i = 0; i < 兵种列表->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = 兵种列表->topLevelItem(i);
         Text unit = WithoutBlanks(row->text(1));
         Text count = WithoutBlanks(row->text(2));
         if (unit.empty() || unit == EmptyUnitMark()) {
-            prompts.Message(QStringLiteral("存在空的兵种项目！\r\n\r\n请检查..."),
-                            PromptIcon::Information, kErrorCaption);
-            return;
+            services_.prompts->Message(QStringLiteral("存在空的兵种项目！\r\n\r\n请检查..."),
+                                       PromptIcon::Information, kErrorCaption);
+            return std::nullopt;
         }
         if (count.empty()) {
-            prompts.Message(QStringLiteral("存在空的兵种数量！\r\n\r\n请检查..."),
-                            PromptIcon::Information, kErrorCaption);
-            return;
+            services_.prompts->Message(QStringLiteral("存在空的兵种数量！\r\n\r\n请检查..."),
+                                       PromptIcon::Information, kErrorCaption);
+            return std::nullopt;
         }
         units.push_back(std::move(unit));
         counts.push_back(std::move(count));
     }
-    const ParadropList list{JoinText(units, ","), JoinText(counts, ",")};
+    return ParadropList{JoinText(units, ","), JoinText(counts, ",")};
+}
+
+void ParadropPage::SaveParadrop() {
+    const QString side = 组合框_国家选择->currentIndex() < 0
+                             ? QString()
+                             : 组合框_国家选择->currentData().toString();
+    ShownSide = side;
+    const std::optional<ParadropList> shown = ListToSave();
+    if (!shown) return;
+    const ParadropList& list = *shown;
     const ParadropTimes times = ShownTimes();
     // Rows as they were loaded leave the side's keys as they are, whatever they would be
     // written as.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,13 @@ private:
     void SaveParadrop();
     void MarkListEdited();
     void AddRow(const QString& unit, const QString& count);
+    // Shows a side's lists as rows: one row as they stand when neither holds a comma, else
+    // piece by piece, counts padded with "0" and units with "<空的>".
+    void ShowRows(const ParadropList& list);
     Rows ShownRows() const;
+    // The rows as the two comma lists a save writes, blanks removed; nothing, after telling
+    // the user, when a row lacks its unit or its count.
+    std::optional<ParadropList> ListToSave() const;
     ParadropTimes ShownTimes() const;
 
     Services services_;
