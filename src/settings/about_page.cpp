@@ -28,9 +28,7 @@ AboutPage::AboutPage(const Services& services)
     : openLink([](const QUrl& url) { QDesktopServices::openUrl(url); }), services_(services) {}
 
 void AboutPage::BuildAboutPage(QStackedWidget* pages) {
-    页_关于 = new QWidget;
-    页_关于->setObjectName(QStringLiteral("关于"));
-    pages->addWidget(页_关于);
+    页_关于 = AddPage(pages, "关于");
     QWidget* page = 页_关于;
 
     关于_图片框 = MakeControl<QLabel>(page, "关于_图片框", 9, 48, 144, 224);

@@ -42,9 +42,7 @@ BasicSettingsPage::BasicSettingsPage(const Services& services, RulesDocument& ru
     : services_(services), rules_(rules) {}
 
 void BasicSettingsPage::BuildBasicPage(QStackedWidget* pages) {
-    页_基本设置 = new QWidget;
-    页_基本设置->setObjectName(QStringLiteral("基本设置"));
-    pages->addWidget(页_基本设置);
+    页_基本设置 = AddPage(pages, "基本设置");
     QWidget* page = 页_基本设置;
 
     enum Input { Whole, Decimal, Any };

@@ -1,6 +1,7 @@
 #include "settings/page_helpers.h"
 
 #include <QObject>
+#include <QStackedWidget>
 #include <QWidget>
 #include <utility>
 
@@ -41,6 +42,13 @@ void ReportSaved(const Services& services) {
 
 void ReportFailedSave(const Services& services) {
     ReportWriteFailure(services, QStringLiteral("保存失败！"));
+}
+
+QWidget* AddPage(QStackedWidget* pages, const char* name) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromUtf8(name));
+    pages->addWidget(page);
+    return page;
 }
 
 QFont PixelFont(int pixels, bool bold) {

@@ -1,6 +1,6 @@
 // What the pages of the settings window share: the two captions of a page's close button,
-// the reports of a save, pixel fonts, reading a leading number, and reacting to a control's
-// events.
+// the reports of a save, making a page, pixel fonts, reading a leading number, and reacting
+// to a control's events.
 #pragma once
 
 #include <QEvent>
@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QStackedWidget;
 class QWidget;
 
 namespace qm {
@@ -24,6 +25,9 @@ void ReportSaved(const Services& services);
 
 // A save's writes failed: the failure sound and "保存失败！" with the reason.
 void ReportFailedSave(const Services& services);
+
+// A new empty page named `name`, added as the next page of `pages`.
+QWidget* AddPage(QStackedWidget* pages, const char* name);
 
 // The program's default font at a size in pixels.
 QFont PixelFont(int pixels, bool bold = false);

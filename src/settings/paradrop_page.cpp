@@ -49,9 +49,7 @@ ParadropPage::ParadropPage(const Services& services, RulesDocument& rules)
     : services_(services), rules_(rules) {}
 
 void ParadropPage::BuildParadropPage(QStackedWidget* pages) {
-    页_伞兵设置 = new QWidget;
-    页_伞兵设置->setObjectName(QStringLiteral("伞兵设置"));
-    pages->addWidget(页_伞兵设置);
+    页_伞兵设置 = AddPage(pages, "伞兵设置");
     QWidget* page = 页_伞兵设置;
 
     标签1 = MakeControl<QLabel>(page, "标签1", QStringLiteral("盟军伞兵空降时间："), 14, 56, 112, 13);
