@@ -15,8 +15,8 @@ namespace qm {
 
 struct Services;
 
-// A page's close button reads kCloseCaption until the user starts editing the page, then
-// kCancelEditsCaption, and closing asks first.
+// A page's close button reads kCloseCaption until one of the page's boxes gets the focus or
+// its list is edited; then it reads kCancelEditsCaption, and closing asks first.
 inline const QString kCloseCaption = QStringLiteral("关闭");
 inline const QString kCancelEditsCaption = QStringLiteral("取消操作");
 
