@@ -1,0 +1,139 @@
+#include "settings/basic_settings_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <string_view>
+
+#include "settings/page_helpers.h"
+#include "ui/controls.h"
+#include "ui/qt_text.h"
+#include "ui/window_helpers.h"
+
+namespace qm {
+
+namespace {
+
+// Which box holds which of the twelve general settings.
+struct BasicBox {
+    QLineEdit* BasicSettingsPage::*box;
+    Text GeneralSettings::*value;
+};
+constexpr BasicBox kBasicBoxes[] = {
+    {&BasicSettingsPage::基本_金钱最大, &GeneralSettings::maxMoney},
+    {&BasicSettingsPage::基本_金钱最小, &GeneralSettings::minMoney},
+    {&BasicSettingsPage::基本_初始部队, &GeneralSettings::unitCount},
+    {&BasicSettingsPage::基本_宝箱数量, &GeneralSettings::crateCount},
+    {&BasicSettingsPage::基本_宝箱钱, &GeneralSettings::crateMoney},
+    {&BasicSettingsPage::基本_建造间隔, &GeneralSettings::buildSpeed},
+    {&BasicSettingsPage::基本_闪电风暴, &GeneralSettings::lightningStorm},
+    {&BasicSettingsPage::基本_核弹发射, &GeneralSettings::nuke},
+    {&BasicSettingsPage::基本_时空传送, &GeneralSettings::chronoSphere},
+    {&BasicSettingsPage::基本_铁幕装置, &GeneralSettings::ironCurtain},
+    {&BasicSettingsPage::基本_基因突变, &GeneralSettings::geneticConverter},
+    {&BasicSettingsPage::基本_心灵控制, &GeneralSettings::psychicDominator},
+};
+
+}  // namespace
+
+BasicSettingsPage::BasicSettingsPage(const Services& services, RulesDocument& rules)
+    : services_(services), rules_(rules) {}
+
+void BasicSettingsPage::BuildBasicPage(QStackedWidget* pages) {
+    页_基本设置 = AddPage(pages, "基本设置");
+    QWidget* page = 页_基本设置;
+
+    enum Input { Whole, Decimal, Any };
+    struct Row {
+        const char* caption;
+        const char* labelName;
+        const char* boxName;
+        QLineEdit* BasicSettingsPage::*box;
+        int x, y;  // of the label; the box sits beside it
+        Input input;
+    };
+    const Row rows[] = {
+        {"金钱最小数值：", "标签_金钱最小", "基本_金钱最小", &BasicSettingsPage::基本_金钱最小, 14, 55, Whole},
+        {"金钱最大数值：", "标签_金钱最大", "基本_金钱最大", &BasicSettingsPage::基本_金钱最大, 14, 84, Whole},
+        {"初始部队数量：", "标签_初始部队", "基本_初始部队", &BasicSettingsPage::基本_初始部队, 14, 113, Whole},
+        {"闪电风暴时间：", "标签_闪电风暴", "基本_闪电风暴", &BasicSettingsPage::基本_闪电风暴, 14, 142, Decimal},
+        {"时空传送时间：", "标签_时空传送", "基本_时空传送", &BasicSettingsPage::基本_时空传送, 14, 171, Decimal},
+        {"基因突变时间：", "标签12", "基本_基因突变", &BasicSettingsPage::基本_基因突变, 14, 200, Decimal},
+        {"地图宝箱数量：", "标签_宝箱数量", "基本_宝箱数量", &BasicSettingsPage::基本_宝箱数量, 191, 55, Whole},
+        {"宝箱获得金钱：", "标签_宝箱钱", "基本_宝箱钱", &BasicSettingsPage::基本_宝箱钱, 191, 84, Whole},
+        {"单位建造时间：", "标签_建造间隔", "基本_建造间隔", &BasicSettingsPage::基本_建造间隔, 191, 113, Any},
+        {"核弹发射时间：", "标签_核弹发射", "基本_核弹发射", &BasicSettingsPage::基本_核弹发射, 191, 142, Decimal},
+        {"铁幕装置时间：", "标签_铁幕装置", "基本_铁幕装置", &BasicSettingsPage::基本_铁幕装置, 191, 171, Decimal},
+        {"心灵控制时间：", "标签13", "基本_心灵控制", &BasicSettingsPage::基本_心灵控制, 191, 200, Decimal},
+    };
+    for (const Row& row : rows) {
+        auto* label = MakeControl<QLabel>(page, row.labelName, QString::fromUtf8(row.caption),
+                                          row.x, row.y, 80, 14);
+        if (row.labelName == std::string_view("标签12")) 标签12 = label;
+        if (row.labelName == std::string_view("标签13")) 标签13 = label;
+        // The right column's boxes stand 83 pixels right of their labels, the left one's 82.
+        const int boxX = row.x == 14 ? 96 : 274;
+        QLineEdit* box = MakeControl<QLineEdit>(page, row.boxName, boxX, row.y - 1, 64, 16);
+        if (row.input == Whole) box->setValidator(WholeNumberInput(box));
+        if (row.input == Decimal) box->setValidator(DecimalNumberInput(box));
+        OnEvent(box, QEvent::FocusIn, [this] { 按钮_基本取消->setText(kCancelEditsCaption); });
+        this->*row.box = box;
+    }
+    进度条2 = MakeSeparatorLine(page, "进度条2", 175, 59, 2, 159);
+    进度条3 = MakeSeparatorLine(page, "进度条3", 8, 225, 336, 6);
+    按钮_保存基本 = MakeControl<QPushButton>(page, "按钮_保存基本", QStringLiteral("保存修改"), 81, 240, 78, 24);
+    按钮_基本取消 = MakeControl<QPushButton>(page, "按钮_基本取消", kCloseCaption, 187, 240, 78, 24);
+
+    QObject::connect(按钮_保存基本, &QPushButton::clicked, page, [this] { SaveBasic(); });
+}
+
+std::array<QLineEdit*, 12> BasicSettingsPage::basicBoxes() const {
+    return {基本_金钱最小, 基本_金钱最大, 基本_初始部队, 基本_闪电风暴, 基本_时空传送, 基本_基因突变,
+            基本_宝箱数量, 基本_宝箱钱,   基本_建造间隔, 基本_核弹发射, 基本_铁幕装置, 基本_心灵控制};
+}
+
+void BasicSettingsPage::LoadBasicBoxes() {
+    loadedSettings_ = rules_.LoadGeneralSettings();
+    for (const BasicBox& b : kBasicBoxes) (this->*b.box)->setText(GbkToQt(loadedSettings_.*b.value));
+    // What the boxes show now is what a save compares with: a box that reads the same text
+    // after a round trip through the widget is unchanged.
+    for (const BasicBox& b : kBasicBoxes) loadedSettings_.*b.value = QtToGbk((this->*b.box)->text());
+}
+
+void BasicSettingsPage::GreyYurisRevengeBoxes(bool yurisRevenge) {
+    for (QLineEdit* box : {基本_基因突变, 基本_心灵控制}) {
+        box->setEnabled(yurisRevenge);
+        SetEditBackground(box, yurisRevenge ? kEnabledBoxWhite : kDisabledBoxGrey);
+    }
+    for (QLabel* label : {标签12, 标签13})
+        SetTextColour(label, yurisRevenge ? QColor(Qt::black) : kDisabledBoxGrey, true);
+}
+
+void BasicSettingsPage::SaveBasic() {
+    Prompts& prompts = *services_.prompts;
+    const long long minMoney = NumberOf(基本_金钱最小->text());
+    const long long maxMoney = NumberOf(基本_金钱最大->text());
+    const bool outOfRange = minMoney < 1 || minMoney > 50000 || maxMoney < 1 || maxMoney > 50000;
+    if (outOfRange &&
+        !prompts.Question(QStringLiteral("金钱数不能低于‘1’，也最好不要超过‘50000’\r\n\r\n"
+                                         "否则数据有可能溢出。\r\n\r\n是否确定修改？"),
+                          PromptIcon::Warning)) {
+        prompts.Message(QStringLiteral("修改中止！\r\n\r\n请修改错误内容！"), PromptIcon::Information);
+        return;
+    }
+
+    GeneralSettings settings;
+    for (const BasicBox& b : kBasicBoxes) settings.*b.value = QtToGbk((this->*b.box)->text());
+    if (!rules_.SaveGeneralSettings(loadedSettings_, settings)) {
+        // The boxes keep the user's texts, so the save can be tried again.
+        ReportFailedSave(services_);
+        return;
+    }
+    ReportSaved(services_);
+    LoadBasicBoxes();
+    按钮_基本取消->setText(kCloseCaption);
+}
+
+}  // namespace qm
