@@ -36,6 +36,7 @@
 #include "catalogue/unit_category.h"
 #include "editor/check_window.h"
 #include "editor/editor_resources.h"
+#include "editor/page_controls.h"
 #include "editor/restore_window.h"
 #include "editor/unit_form.h"
 #include "editor/wait_window.h"
@@ -51,42 +52,6 @@ namespace {
 
 const QColor& kGrey = kDisabledBoxGrey;
 const QColor& kWhite = kEnabledBoxWhite;
-
-QLineEdit* NumberBox(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* box = MakeControl<QLineEdit>(parent, name, x, y, w, h);
-    // Whole numbers only, as typed; a value set by the program is shown as it is.
-    box->setValidator(WholeNumberInput(box));
-    return box;
-}
-
-QComboBox* DropDownList(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* list = MakeControl<QComboBox>(parent, name, x, y, w, h);
-    list->setMaxVisibleItems(20);
-    return list;
-}
-
-// A plain label just left of the field at fieldX, fieldY.
-QLabel* FieldLabel(QWidget* parent, const char* name, const QString& caption, int fieldX,
-                   int fieldY, int fieldH) {
-    auto* label = MakeControl<QLabel>(parent, name, caption, fieldX - 66, fieldY, 64,
-                                      std::max(fieldH, 16));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QStringList ToQt(const TextList& items) {
-    QStringList out;
-    out.reserve(static_cast<qsizetype>(items.size()));
-    for (const Text& item : items) out.push_back(GbkToQt(item));
-    return out;
-}
-
-// Adds items at the end without changing which item is selected (none stays none).
-void AppendItems(QComboBox* list, const QStringList& items) {
-    const int selected = list->currentIndex();
-    list->addItems(items);
-    list->setCurrentIndex(selected);
-}
 
 // True when the ID of a list item (its text up to the first "-") equals upperId, comparing
 // ASCII letters regardless of case.
@@ -105,12 +70,6 @@ bool ItemIdMatches(const QString& item, const QString& upperId) {
 // Marks an item that SelectById appended: its whole text is its ID, so a stored ID that holds
 // a "-" itself is found again and saved back unchanged.
 constexpr int kWholeIdRole = Qt::UserRole + 1;
-
-QString AsciiUpper(QString text) {
-    for (QChar& c : text)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
-    return text;
-}
 
 const QString kCloseQuestion = QStringLiteral("您真的要关闭『Quillmere』吗？");
 const QString kLeaveQuestion = QStringLiteral("当前单位的修改还没有保存！\r\n\r\n是否保存？");
