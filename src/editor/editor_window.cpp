@@ -105,7 +105,7 @@ EditorOpeners DefaultEditorOpeners() {
 }
 
 EditorWindow::EditorWindow(const Services& services, EditorOpeners openers, QWidget* parent)
-    : QWidget(parent), services_(services), openers_(std::move(openers)) {
+    : QWidget(parent), OwnersPanel(this), services_(services), openers_(std::move(openers)) {
     InitEditorResources();
     setObjectName(QStringLiteral("EditorWindow"));
     setWindowTitle(QStringLiteral("Quillmere"));
@@ -209,39 +209,7 @@ void EditorWindow::BuildEditorPage() {
     图片模型_编辑框->setReadOnly(true);
     图片模型_编辑框->hide();
 
-    // Owners.
-    分组框 = MakeControl<QGroupBox>(page, "分组框", 152, 4, 618, 51);
-    分组框->setTitle(QStringLiteral("拥有国家"));
-    分组框->hide();
-    auto country = [&](const char* name, const char* caption, int x, int w) {
-        return MakeControl<QCheckBox>(分组框, name, QString::fromUtf8(caption), x, 24, w, 16);
-    };
-    选择_美国 = country("选择_美国", "美国", 7, 48);
-    选择_法国 = country("选择_法国", "法国", 55, 48);
-    选择_英国 = country("选择_英国", "英国", 103, 48);
-    选择_德国 = country("选择_德国", "德国", 151, 48);
-    选择_韩国 = country("选择_韩国", "韩国", 199, 48);
-    选择_苏联 = country("选择_苏联", "苏联", 247, 48);
-    选择_古巴 = country("选择_古巴", "古巴", 295, 48);
-    选择_伊拉克 = country("选择_伊拉克", "伊拉克", 343, 56);
-    选择_利比亚 = country("选择_利比亚", "利比亚", 398, 56);
-    选择_尤里 = country("选择_尤里", "尤里", 460, 48);
-    其他国家_编辑框 = MakeControl<QLineEdit>(分组框, "其他国家_编辑框", 514, 22, 100, 19);
-    其他国家_编辑框->setReadOnly(true);
-    其他国家_编辑框->setText(QStringLiteral("其他国家信息..."));
-    // The button covers the box's right end; a slightly smaller font keeps the whole text
-    // visible left of it.
-    QFont small = 其他国家_编辑框->font();
-    small.setPixelSize(10);
-    其他国家_编辑框->setFont(small);
-    其他国家_编辑框->setEnabled(false);
-    SetEditBackground(其他国家_编辑框, kGrey);
-    其他国家_按钮 = MakeControl<QToolButton>(分组框, "其他国家_按钮", 591, 23, 22, 17);
-    其他国家_按钮->setArrowType(Qt::DownArrow);
-    // Taking no focus, a click on it while the list is open does not first close the list.
-    其他国家_按钮->setFocusPolicy(Qt::NoFocus);
-    其他国家_按钮->setEnabled(false);
-    按钮_反选国家 = MakeControl<QPushButton>(分组框, "按钮_反选国家", QStringLiteral("反选"), 558, 0, 56, 19);
+    BuildOwners(page);
 
     // Prerequisites and numbers.
     FieldLabel(page, "标签_生产前提", QStringLiteral("生产前提："), 218, 63, 16);
@@ -341,11 +309,7 @@ void EditorWindow::BuildEditorPage() {
     组合框_车辆变身 = DropDownList(分组框2, "组合框_车辆变身", 12, 268, 130, 20);
     组合框_车辆变身->setEnabled(false);
 
-    // Countries without a name of ours; shown over the form by 其他国家_按钮.
-    其他国家列表 = MakeControl<QListWidget>(page, "其他国家列表", 639, 44, 127, 83);
-    其他国家列表->addItem(QStringLiteral("China-中国"));
-    其他国家列表->hide();
-    其他国家列表->installEventFilter(this);
+    BuildOtherCountriesList(page);
 }
 
 void EditorWindow::Connect() {
@@ -354,8 +318,6 @@ void EditorWindow::Connect() {
     connect(按钮_重置内容, &QPushButton::clicked, this, [this] { ResetUnitForm(ResetMode::Content); });
     connect(按钮_增加前提, &QPushButton::clicked, this, &EditorWindow::AddPrerequisiteClicked);
     connect(按钮_删除前提, &QPushButton::clicked, this, &EditorWindow::DeletePrerequisiteClicked);
-    connect(按钮_反选国家, &QPushButton::clicked, this, &EditorWindow::InvertCountriesClicked);
-    connect(其他国家_按钮, &QToolButton::clicked, this, &EditorWindow::OtherCountriesClicked);
 
     // A box that switches its dependent control on and off.
     auto dependent = [this](QCheckBox* box, QWidget* control) {
@@ -369,12 +331,6 @@ void EditorWindow::Connect() {
         编辑框_限制数量->setEnabled(on);
         SetEditBackground(编辑框_限制数量, on ? kWhite : kGrey);
     });
-}
-
-std::array<QCheckBox*, 10> EditorWindow::CountryBoxes() const {
-    // The order of kCountryTable.
-    return {选择_利比亚, 选择_古巴, 选择_伊拉克, 选择_韩国, 选择_尤里,
-            选择_英国,   选择_德国, 选择_法国,   选择_美国, 选择_苏联};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -421,17 +377,7 @@ void EditorWindow::BuildCatalogues() {
     ReplaceCatalogueItems(组合框_死亡武器, 1, weapons);
     ReplaceCatalogueItems(组合框_前提选择, 0, ToQt(c.PrerequisiteItems));
 
-    其他国家列表->clear();
-    for (const QString& item : ToQt(c.OtherCountries)) {
-        auto* row = new QListWidgetItem(item, 其他国家列表);
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(Qt::Unchecked);
-    }
-    if (!c.OtherCountries.empty()) {
-        其他国家_按钮->setEnabled(true);
-        其他国家_编辑框->setEnabled(true);
-        SetEditBackground(其他国家_编辑框, kWhite);
-    }
+    FillOtherCountries(c.OtherCountries);
     ReplaceCatalogueItems(组合框_仅拥有, 1, ToQt(c.CountryItems));
 
     waitWindow_->close();
@@ -495,10 +441,6 @@ void EditorWindow::ResetUnitForm(ResetMode mode) {
                            选择框_长时变身, 选择框_碾压步兵, 选择框_车辆变身, 选择框_开始拥有,
                            选择框_死亡爆炸})
         box->setChecked(false);
-    for (QCheckBox* box : CountryBoxes()) box->setChecked(false);
-    // The owners the form shows beyond the ten boxes are part of the unit's content too.
-    for (int i = 0; i < 其他国家列表->count(); ++i) 其他国家列表->item(i)->setCheckState(Qt::Unchecked);
-    otherOwnerPieces_.clear();
 
     const std::array<QLineEdit*, 6> numbers = {编辑框_容量, 编辑框_占位, 编辑框_视野,
                                                编辑框_速度, 编辑框_生命, 编辑框_成本};
@@ -515,7 +457,7 @@ void EditorWindow::ResetUnitForm(ResetMode mode) {
         SetEditBackground(编辑框_容量, kWhite);
     }
     组合框_要删除项目->clear();
-    选择_尤里->setEnabled(GameVersion == 2);
+    ClearOwners(GameVersion == 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -610,27 +552,8 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == 其他国家列表) {
-        if (event->type() == QEvent::FocusOut) HideOtherCountries();
-        if (event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            HideOtherCountries();
-            return true;
-        }
-    } else if (event->type() == QEvent::MouseButtonPress && 其他国家列表->isVisible()) {
-        // A click anywhere else in the window closes the list; the button toggles it itself.
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && widget != 其他国家_按钮 &&
-            !其他国家列表->isAncestorOf(widget))
-            HideOtherCountries();
-    }
+    if (OtherCountriesEvent(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
-}
-
-void EditorWindow::HideOtherCountries() {
-    if (!其他国家列表->isVisible()) return;
-    其他国家列表->hide();
-    qApp->removeEventFilter(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -841,61 +764,6 @@ bool EditorWindow::LeaveUnit() {
         return true;
     }
     return SaveLoadedUnit();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Owners
-
-void EditorWindow::ShowOwners(const Text& owner) {
-    const std::array<QCheckBox*, 10> boxes = CountryBoxes();
-    for (const Text& piece : ListPieces(owner)) {
-        bool named = false;
-        for (size_t i = 0; i < kCountryTable.size() && !named; ++i) {
-            if (EqualsNoCase(piece, kCountryTable[i].id)) {
-                boxes[i]->setChecked(true);
-                named = true;
-            }
-        }
-        for (int i = 0; i < 其他国家列表->count() && !named; ++i) {
-            QListWidgetItem* row = 其他国家列表->item(i);
-            if (EqualsNoCase(ItemId(QtToGbk(row->text())), piece)) {
-                row->setCheckState(Qt::Checked);
-                named = true;
-            }
-        }
-        if (!named) otherOwnerPieces_.push_back(piece);
-    }
-}
-
-Text EditorWindow::OwnerText() const {
-    TextList ids;
-    const std::array<QCheckBox*, 10> boxes = CountryBoxes();
-    for (size_t i = 0; i < kCountryTable.size(); ++i)
-        if (boxes[i]->isChecked()) ids.push_back(kCountryTable[i].id);
-    for (int i = 0; i < 其他国家列表->count(); ++i) {
-        const QListWidgetItem* row = 其他国家列表->item(i);
-        if (row->checkState() == Qt::Checked) ids.push_back(ItemId(QtToGbk(row->text())));
-    }
-    ids.insert(ids.end(), otherOwnerPieces_.begin(), otherOwnerPieces_.end());
-    return JoinText(ids, ",");
-}
-
-void EditorWindow::InvertCountriesClicked() {
-    for (QCheckBox* box : {选择_尤里, 选择_韩国, 选择_苏联, 选择_古巴, 选择_德国, 选择_英国,
-                           选择_法国, 选择_美国, 选择_利比亚, 选择_伊拉克})
-        if (box->isEnabled()) box->setChecked(!box->isChecked());
-}
-
-void EditorWindow::OtherCountriesClicked() {
-    if (其他国家列表->isVisible()) {
-        HideOtherCountries();
-        return;
-    }
-    其他国家列表->show();
-    其他国家列表->raise();
-    其他国家列表->setFocus(Qt::OtherFocusReason);
-    // Watches clicks elsewhere in the window while the list is open.
-    qApp->installEventFilter(this);
 }
 
 // ---------------------------------------------------------------------------------------------

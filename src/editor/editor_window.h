@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/owners_panel.h"
 #include "ui/services.h"
 #include "store/gbk_text.h"
 #include "store/rules_document.h"
@@ -57,7 +58,7 @@ EditorOpeners DefaultEditorOpeners();
 // may have disabled; "内容" clears the unit's content only.
 enum class ResetMode { All, Content };
 
-class EditorWindow : public QWidget {
+class EditorWindow : public QWidget, public OwnersPanel {
     Q_OBJECT
 public:
     explicit EditorWindow(const Services& services, EditorOpeners openers = DefaultEditorOpeners(),
@@ -90,8 +91,6 @@ public:
     // 组合框_死亡武器 ("None-无") and 组合框_仅拥有 ("不设定-None") give the empty text.
     Text ListValue(QComboBox* list) const;
 
-    void ShowOwners(const Text& owner);
-    Text OwnerText() const;
     void ShowPrerequisites();
     Text PrerequisiteName(const Text& id) const;
     void ShowUnitPicture(const Text& name);
@@ -113,22 +112,6 @@ public:
     QWidget* 编辑页;
     QTreeWidget* 单位列表框;
     QLineEdit* 图片模型_编辑框;
-
-    QGroupBox* 分组框;
-    QCheckBox* 选择_美国;
-    QCheckBox* 选择_法国;
-    QCheckBox* 选择_英国;
-    QCheckBox* 选择_德国;
-    QCheckBox* 选择_韩国;
-    QCheckBox* 选择_苏联;
-    QCheckBox* 选择_古巴;
-    QCheckBox* 选择_伊拉克;
-    QCheckBox* 选择_利比亚;
-    QCheckBox* 选择_尤里;
-    QLineEdit* 其他国家_编辑框;
-    QToolButton* 其他国家_按钮;
-    QPushButton* 按钮_反选国家;
-    QListWidget* 其他国家列表;
 
     QLineEdit* 编辑框_生产前提;
     QPlainTextEdit* 编辑框_前提说明;
@@ -182,8 +165,6 @@ public:
     QCheckBox* 选择框_车辆变身;
     QComboBox* 组合框_车辆变身;
 
-    // The check box of each entry of kCountryTable, in the same order.
-    std::array<QCheckBox*, 10> CountryBoxes() const;
     // The SettingsWindow the editor opened, while it exists.
     QWidget* settingsWindow() const { return settingsWindow_; }
 
@@ -216,11 +197,8 @@ private:
     // Writes what changed in the form into the loaded unit; answers with a sound, and with an
     // error box when the write failed.
     bool SaveLoadedUnit();
-    void HideOtherCountries();
     void AddPrerequisiteClicked();
     void DeletePrerequisiteClicked();
-    void InvertCountriesClicked();
-    void OtherCountriesClicked();
     void UpdateDeleteControls();
 
     UnitRecord FormRecord() const;
@@ -235,9 +213,6 @@ private:
     QPointer<QWidget> settingsWindow_;
     // How many items the last catalogue build put into each filled list, after its own items.
     std::array<int, 7> catalogueCounts_{};
-    // Pieces of the loaded owner text that name none of the ten countries and no item of
-    // 其他国家列表; saved back after them.
-    TextList otherOwnerPieces_;
     // The unit in the form and what its load put into the controls; a save writes only what
     // differs from it and then remembers what it saved.
     bool unitLoaded_ = false;
