@@ -105,7 +105,7 @@ EditorOpeners DefaultEditorOpeners() {
 }
 
 EditorWindow::EditorWindow(const Services& services, EditorOpeners openers, QWidget* parent)
-    : QWidget(parent), OwnersPanel(this), services_(services), openers_(std::move(openers)) {
+    : QWidget(parent), OwnersPanel(this), PrerequisitesPanel(services, ProgramCatalogues()), services_(services), openers_(std::move(openers)) {
     InitEditorResources();
     setObjectName(QStringLiteral("EditorWindow"));
     setWindowTitle(QStringLiteral("Quillmere"));
@@ -210,23 +210,9 @@ void EditorWindow::BuildEditorPage() {
     图片模型_编辑框->hide();
 
     BuildOwners(page);
+    BuildPrerequisites(page);
 
-    // Prerequisites and numbers.
-    FieldLabel(page, "标签_生产前提", QStringLiteral("生产前提："), 218, 63, 16);
-    编辑框_生产前提 = MakeControl<QLineEdit>(page, "编辑框_生产前提", 218, 63, 281, 16);
-    编辑框_生产前提->setReadOnly(true);
-    编辑框_前提说明 = MakeControl<QPlainTextEdit>(page, "编辑框_前提说明", 218, 78, 281, 35);
-    编辑框_前提说明->setReadOnly(true);
-    FieldLabel(page, "标签_前提单位", QStringLiteral("前提单位："), 218, 119, 20);
-    组合框_前提选择 = DropDownList(page, "组合框_前提选择", 218, 119, 281, 20);
-    按钮_增加前提 = MakeControl<QPushButton>(page, "按钮_增加前提", QStringLiteral("增加该前提"), 505, 119, 114, 22);
-    组合框_要删除项目 = DropDownList(page, "组合框_要删除项目", 505, 62, 114, 20);
-    组合框_要删除项目->addItem(QStringLiteral("选择要删除的..."));
-    组合框_要删除项目->setCurrentIndex(0);
-    组合框_要删除项目->setEnabled(false);
-    按钮_删除前提 = MakeControl<QPushButton>(page, "按钮_删除前提", QStringLiteral("删除选中"), 505, 90, 114, 22);
-    按钮_删除前提->setEnabled(false);
-
+    // Numbers.
     FieldLabel(page, "标签_成本", QStringLiteral("生产成本："), 218, 147, 16);
     编辑框_成本 = NumberBox(page, "编辑框_成本", 218, 147, 63, 16);
     FieldLabel(page, "标签_生命", QStringLiteral("单位生命："), 348, 147, 16);
@@ -316,8 +302,6 @@ void EditorWindow::Connect() {
     connect(单位列表框, &QTreeWidget::currentItemChanged, this, &EditorWindow::UnitSelected);
     connect(按钮_保存单位, &QPushButton::clicked, this, &EditorWindow::SaveClicked);
     connect(按钮_重置内容, &QPushButton::clicked, this, [this] { ResetUnitForm(ResetMode::Content); });
-    connect(按钮_增加前提, &QPushButton::clicked, this, &EditorWindow::AddPrerequisiteClicked);
-    connect(按钮_删除前提, &QPushButton::clicked, this, &EditorWindow::DeletePrerequisiteClicked);
 
     // A box that switches its dependent control on and off.
     auto dependent = [this](QCheckBox* box, QWidget* control) {
@@ -433,8 +417,7 @@ void EditorWindow::ShowCategory(const TextList& list) {
 
 void EditorWindow::ResetUnitForm(ResetMode mode) {
     for (QComboBox* list : {组合框_装甲, 组合框_科技, 组合框_仅拥有, 组合框_辅升级, 组合框_辅武器,
-                            组合框_主升级, 组合框_主武器, 组合框_车辆变身, 组合框_死亡武器,
-                            组合框_前提选择})
+                            组合框_主升级, 组合框_主武器, 组合框_车辆变身, 组合框_死亡武器})
         list->setCurrentIndex(-1);
     for (QCheckBox* box : {选择框_可宝箱获得, 选择框_自动回血, 选择框_可进建筑, 选择框_可以展开,
                            选择框_展开射击, 选择框_可以爆破, 选择框_不受控制, 选择框_可以变身,
@@ -445,18 +428,17 @@ void EditorWindow::ResetUnitForm(ResetMode mode) {
     const std::array<QLineEdit*, 6> numbers = {编辑框_容量, 编辑框_占位, 编辑框_视野,
                                                编辑框_速度, 编辑框_生命, 编辑框_成本};
     for (QLineEdit* box : numbers) box->clear();
-    编辑框_前提说明->clear();
-    编辑框_生产前提->clear();
+    ClearPrerequisites();
 
     if (mode == ResetMode::All) {
         for (QWidget* w : std::initializer_list<QWidget*>{
                  选择框_可进建筑, 选择框_可以爆破, 选择框_可以变身, 选择框_长时变身,
-                 选择框_碾压步兵, 选择框_车辆变身, 编辑框_前提说明, 编辑框_生产前提})
+                 选择框_碾压步兵, 选择框_车辆变身})
             w->setEnabled(true);
+        EnablePrerequisites();
         for (QLineEdit* box : numbers) box->setEnabled(true);
         SetEditBackground(编辑框_容量, kWhite);
     }
-    组合框_要删除项目->clear();
     ClearOwners(GameVersion == 2);
 }
 
@@ -764,91 +746,6 @@ bool EditorWindow::LeaveUnit() {
         return true;
     }
     return SaveLoadedUnit();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Prerequisites
-
-Text EditorWindow::PrerequisiteName(const Text& id) const {
-    return qm::PrerequisiteName(ProgramCatalogues().BuildingList, id);
-}
-
-void EditorWindow::ShowPrerequisites() {
-    Text explanation;
-    QStringList items;
-    for (const Text& piece : ListPieces(QtToGbk(编辑框_生产前提->text()))) {
-        const Text name = PrerequisiteName(piece);
-        if (!explanation.empty()) explanation += ",";
-        explanation += name;
-        items.push_back(GbkToQt(piece + "-" + name));
-    }
-    编辑框_前提说明->setPlainText(GbkToQt(explanation));
-    组合框_要删除项目->clear();
-    AppendItems(组合框_要删除项目, items);
-}
-
-void EditorWindow::UpdateDeleteControls() {
-    const bool any = 组合框_要删除项目->count() > 0;
-    组合框_要删除项目->setEnabled(any);
-    按钮_删除前提->setEnabled(any);
-}
-
-void EditorWindow::AddPrerequisiteClicked() {
-    const int chosen = 组合框_前提选择->currentIndex();
-    if (chosen < 0) {
-        services_.prompts->Message(QStringLiteral("前提因数不能为空！"), PromptIcon::None);
-        return;
-    }
-    const TextList parts = SplitText(QtToGbk(组合框_前提选择->itemText(chosen)), "-");
-    const Text id = parts.empty() ? Text() : parts[0];
-    const Text name = parts.size() > 1 ? parts[1] : Text();
-
-    Text prerequisites = QtToGbk(编辑框_生产前提->text());
-    Text explanation = QtToGbk(编辑框_前提说明->toPlainText());
-    if (!prerequisites.empty()) {
-        for (const Text& piece : ListPieces(prerequisites)) {
-            if (EqualsNoCase(piece, id)) {
-                services_.prompts->Message(QStringLiteral("已存在的项目！"), PromptIcon::Information,
-                                           QStringLiteral("错误！"));
-                return;
-            }
-        }
-        prerequisites += ",";
-        explanation += ",";
-    }
-    prerequisites += id;
-    explanation += name;
-    编辑框_生产前提->setText(GbkToQt(prerequisites));
-    编辑框_前提说明->setPlainText(GbkToQt(explanation));
-    AppendItems(组合框_要删除项目, {GbkToQt(id + "-" + name)});
-    UpdateDeleteControls();
-}
-
-void EditorWindow::DeletePrerequisiteClicked() {
-    const int chosen = 组合框_要删除项目->currentIndex();
-    if (chosen < 0) return;
-    const TextList parts = SplitText(QtToGbk(组合框_要删除项目->itemText(chosen)), "-");
-    const Text id = parts.empty() ? Text() : parts[0];
-    if (!services_.prompts->Question(
-            QStringLiteral("您确定删除") + GbkToQt(id) + QStringLiteral("这项前提吗？"),
-            PromptIcon::Information, QStringLiteral("OK")))
-        return;
-
-    // The delete list holds one item per piece, in order, each the piece, "-" and its name, so
-    // the chosen item is that piece; an ID holding "-" itself is still found whole.
-    const Text item = QtToGbk(组合框_要删除项目->itemText(chosen));
-    const Text prerequisites = QtToGbk(编辑框_生产前提->text());
-    const TextList pieces = ListPieces(prerequisites);
-    auto names = [&](size_t i) { return i < pieces.size() && StartsWith(item, pieces[i] + "-"); };
-    size_t index = static_cast<size_t>(chosen);
-    if (!names(index)) {
-        index = 0;
-        while (index < pieces.size() && !names(index)) ++index;
-    }
-    编辑框_生产前提->setText(GbkToQt(RemoveListPiece(prerequisites, index)));
-    ShowPrerequisites();
-    services_.prompts->Message(QStringLiteral("删除成功！"), PromptIcon::Information,
-                               QStringLiteral("OK"));
 }
 
 // ---------------------------------------------------------------------------------------------

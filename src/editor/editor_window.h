@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/owners_panel.h"
+#include "editor/prerequisites_panel.h"
 #include "ui/services.h"
 #include "store/gbk_text.h"
 #include "store/rules_document.h"
@@ -58,7 +59,7 @@ EditorOpeners DefaultEditorOpeners();
 // may have disabled; "内容" clears the unit's content only.
 enum class ResetMode { All, Content };
 
-class EditorWindow : public QWidget, public OwnersPanel {
+class EditorWindow : public QWidget, public OwnersPanel, public PrerequisitesPanel {
     Q_OBJECT
 public:
     explicit EditorWindow(const Services& services, EditorOpeners openers = DefaultEditorOpeners(),
@@ -91,8 +92,6 @@ public:
     // 组合框_死亡武器 ("None-无") and 组合框_仅拥有 ("不设定-None") give the empty text.
     Text ListValue(QComboBox* list) const;
 
-    void ShowPrerequisites();
-    Text PrerequisiteName(const Text& id) const;
     void ShowUnitPicture(const Text& name);
 
     // The toolbar entries by index, separators included.
@@ -113,12 +112,6 @@ public:
     QTreeWidget* 单位列表框;
     QLineEdit* 图片模型_编辑框;
 
-    QLineEdit* 编辑框_生产前提;
-    QPlainTextEdit* 编辑框_前提说明;
-    QComboBox* 组合框_前提选择;
-    QPushButton* 按钮_增加前提;
-    QComboBox* 组合框_要删除项目;
-    QPushButton* 按钮_删除前提;
     QLineEdit* 编辑框_成本;
     QLineEdit* 编辑框_生命;
     QLabel* 标签_速度_电量;
@@ -197,9 +190,6 @@ private:
     // Writes what changed in the form into the loaded unit; answers with a sound, and with an
     // error box when the write failed.
     bool SaveLoadedUnit();
-    void AddPrerequisiteClicked();
-    void DeletePrerequisiteClicked();
-    void UpdateDeleteControls();
 
     UnitRecord FormRecord() const;
     void ShowRecord(const UnitRecord& unit);

@@ -49,8 +49,8 @@ void OwnersPanel::BuildOwners(QWidget* page) {
     其他国家_按钮->setEnabled(false);
     按钮_反选国家 = MakeControl<QPushButton>(分组框, "按钮_反选国家", QStringLiteral("反选"), 558, 0, 56, 19);
 
-    QObject::connect(按钮_反选国家, &QPushButton::clicked, window_, [this] { InvertCountriesClicked(); });
-    QObject::connect(其他国家_按钮, &QToolButton::clicked, window_, [this] { OtherCountriesClicked(); });
+    QObject::connect(按钮_反选国家, &QPushButton::clicked, page, [this] { InvertCountriesClicked(); });
+    QObject::connect(其他国家_按钮, &QToolButton::clicked, page, [this] { OtherCountriesClicked(); });
 }
 
 void OwnersPanel::BuildOtherCountriesList(QWidget* page) {
