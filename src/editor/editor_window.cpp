@@ -269,32 +269,7 @@ void EditorWindow::BuildEditorPage() {
     按钮_重置内容 = MakeControl<QPushButton>(page, "按钮_重置内容", QStringLiteral("重置"), 391, 333, 72, 22);
     按钮_保存单位 = MakeControl<QPushButton>(page, "按钮_保存单位", QStringLiteral("保存该单位的修改"), 495, 333, 120, 22);
 
-    // Abilities.
-    分组框2 = MakeControl<QGroupBox>(page, "分组框2", 625, 61, 145, 294);
-    auto ability = [&](const char* name, const char* caption, int x, int y, int w) {
-        return MakeControl<QCheckBox>(分组框2, name, QString::fromUtf8(caption), x, y, w, 13);
-    };
-    选择框_开始拥有 = MakeControl<QCheckBox>(分组框2, "选择框_开始拥有", QStringLiteral("游戏开始就拥有"), 12, 1, 105, 16);
-    进度条5 = MakeSeparatorLine(分组框2, "进度条5", 7, 18, 130, 2);
-    选择框_自动回血 = ability("选择框_自动回血", "自动恢复生命", 12, 24, 128);
-    选择框_可进建筑 = ability("选择框_可进建筑", "可以进入建筑", 12, 41, 128);
-    选择框_可以展开 = ability("选择框_可以展开", "可以展开", 12, 58, 103);
-    选择框_展开射击 = ability("选择框_展开射击", "展开后可以射击", 30, 75, 109);
-    选择框_展开射击->setEnabled(false);
-    选择框_可以爆破 = ability("选择框_可以爆破", "可以爆破建筑", 12, 92, 128);
-    选择框_不受控制 = ability("选择框_不受控制", "不受尤里控制", 12, 109, 128);
-    选择框_可以变身 = ability("选择框_可以变身", "可以变身", 12, 127, 128);
-    选择框_长时变身 = ability("选择框_长时变身", "长时间变身", 30, 145, 109);
-    选择框_长时变身->setEnabled(false);
-    选择框_不能碾压 = ability("选择框_不能碾压", "不能被碾压", 12, 164, 128);
-    选择框_死亡爆炸 = ability("选择框_死亡爆炸", "死亡后爆炸", 12, 184, 130);
-    进度条3 = MakeSeparatorLine(分组框2, "进度条3", 12, 200, 130, 2);
-    选择框_可宝箱获得 = ability("选择框_可宝箱获得", "可以从宝箱获得", 12, 208, 130);
-    选择框_碾压步兵 = ability("选择框_碾压步兵", "可以碾压步兵", 12, 228, 130);
-    选择框_车辆变身 = ability("选择框_车辆变身", "车船可变身成为", 12, 249, 130);
-    组合框_车辆变身 = DropDownList(分组框2, "组合框_车辆变身", 12, 268, 130, 20);
-    组合框_车辆变身->setEnabled(false);
-
+    BuildAbilities(page);
     BuildOtherCountriesList(page);
 }
 
@@ -302,14 +277,6 @@ void EditorWindow::Connect() {
     connect(单位列表框, &QTreeWidget::currentItemChanged, this, &EditorWindow::UnitSelected);
     connect(按钮_保存单位, &QPushButton::clicked, this, &EditorWindow::SaveClicked);
     connect(按钮_重置内容, &QPushButton::clicked, this, [this] { ResetUnitForm(ResetMode::Content); });
-
-    // A box that switches its dependent control on and off.
-    auto dependent = [this](QCheckBox* box, QWidget* control) {
-        connect(box, &QCheckBox::clicked, this, [box, control] { control->setEnabled(box->isChecked()); });
-    };
-    dependent(选择框_可以展开, 选择框_展开射击);
-    dependent(选择框_可以变身, 选择框_长时变身);
-    dependent(选择框_车辆变身, 组合框_车辆变身);
     connect(选择框_限制数量, &QCheckBox::clicked, this, [this] {
         const bool on = 选择框_限制数量->isChecked();
         编辑框_限制数量->setEnabled(on);
@@ -388,28 +355,12 @@ void EditorWindow::ShowCategory(const TextList& list) {
     }
     单位列表框->addTopLevelItems(rows);
 
-    组合框_车辆变身->clear();
-    const Catalogues& c = ProgramCatalogues();
     const bool building = CurrentCategory == kBuildingTypes;
-    for (QCheckBox* box : {选择框_移动攻击, 选择框_可以变身, 选择框_开始拥有, 选择框_可以展开,
-                           选择框_不受控制, 选择框_自动回血, 选择框_死亡爆炸, 选择框_可宝箱获得,
-                           选择框_不能碾压})
-        box->setEnabled(!building);
-    选择框_碾压步兵->setText(building ? QStringLiteral("允许敌人建造") : QStringLiteral("可以碾压步兵"));
-    SetTextColour(选择框_碾压步兵, building ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    选择框_移动攻击->setEnabled(!building);
     标签_速度_电量->setText(building ? QStringLiteral("建筑耗电：") : QStringLiteral("移动速度："));
     标签_占位_距离->setText(building ? QStringLiteral("建筑距离：") : QStringLiteral("占位大小："));
-    选择框_车辆变身->setText(building ? QStringLiteral("建筑可变身成为") : QStringLiteral("车船可变身成为"));
-    AppendItems(组合框_车辆变身, ToQt(building ? c.VehicleList : c.BuildingList));
-
-    if (CurrentCategory != kInfantryTypes) {
-        if (CurrentCategory == kAircraftTypes) 选择框_车辆变身->setEnabled(false);
-        选择框_可以爆破->setEnabled(false);
-        选择框_可进建筑->setEnabled(false);
-        选择框_长时变身->setEnabled(false);
-    } else {
-        选择框_车辆变身->setEnabled(false);
-        选择框_碾压步兵->setEnabled(false);
+    ShowCategoryAbilities(CurrentCategory, ProgramCatalogues());
+    if (CurrentCategory == kInfantryTypes) {
         编辑框_容量->setEnabled(false);
         SetEditBackground(编辑框_容量, kGrey);
     }
@@ -417,13 +368,9 @@ void EditorWindow::ShowCategory(const TextList& list) {
 
 void EditorWindow::ResetUnitForm(ResetMode mode) {
     for (QComboBox* list : {组合框_装甲, 组合框_科技, 组合框_仅拥有, 组合框_辅升级, 组合框_辅武器,
-                            组合框_主升级, 组合框_主武器, 组合框_车辆变身, 组合框_死亡武器})
+                            组合框_主升级, 组合框_主武器, 组合框_死亡武器})
         list->setCurrentIndex(-1);
-    for (QCheckBox* box : {选择框_可宝箱获得, 选择框_自动回血, 选择框_可进建筑, 选择框_可以展开,
-                           选择框_展开射击, 选择框_可以爆破, 选择框_不受控制, 选择框_可以变身,
-                           选择框_长时变身, 选择框_碾压步兵, 选择框_车辆变身, 选择框_开始拥有,
-                           选择框_死亡爆炸})
-        box->setChecked(false);
+    ClearAbilities();
 
     const std::array<QLineEdit*, 6> numbers = {编辑框_容量, 编辑框_占位, 编辑框_视野,
                                                编辑框_速度, 编辑框_生命, 编辑框_成本};
@@ -431,10 +378,7 @@ void EditorWindow::ResetUnitForm(ResetMode mode) {
     ClearPrerequisites();
 
     if (mode == ResetMode::All) {
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 选择框_可进建筑, 选择框_可以爆破, 选择框_可以变身, 选择框_长时变身,
-                 选择框_碾压步兵, 选择框_车辆变身})
-            w->setEnabled(true);
+        EnableAbilities();
         EnablePrerequisites();
         for (QLineEdit* box : numbers) box->setEnabled(true);
         SetEditBackground(编辑框_容量, kWhite);
@@ -587,20 +531,7 @@ void EditorWindow::ShowRecord(const UnitRecord& u) {
     编辑框_视野->setText(GbkToQt(u.sight));
     编辑框_容量->setText(GbkToQt(u.passengers));
     选择框_移动攻击->setChecked(u.opportunityFire);
-    选择框_碾压步兵->setChecked(u.crusher);
-    选择框_车辆变身->setChecked(u.transform);
-    选择框_可宝箱获得->setChecked(u.crateGoodie);
-    选择框_开始拥有->setChecked(u.allowedToStart);
-    选择框_自动回血->setChecked(u.selfHealing);
-    选择框_可以展开->setChecked(u.deployer);
-    选择框_展开射击->setChecked(u.deployFire);
-    选择框_可以爆破->setChecked(u.c4);
-    选择框_可进建筑->setChecked(u.occupier);
-    选择框_可以变身->setChecked(u.canDisguise);
-    选择框_长时变身->setChecked(u.permaDisguise);
-    选择框_不受控制->setChecked(u.immuneToPsionics);
-    选择框_不能碾压->setChecked(u.notCrushable);
-    选择框_死亡爆炸->setChecked(u.explodes);
+    ShowAbilities(u);
 }
 
 void EditorWindow::UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
@@ -631,9 +562,7 @@ void EditorWindow::UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previ
     编辑框_限制数量->setEnabled(limited);
     SetEditBackground(编辑框_限制数量, limited ? kWhite : kGrey);
 
-    组合框_车辆变身->setEnabled(选择框_车辆变身->isChecked());
-    选择框_展开射击->setEnabled(选择框_可以展开->isChecked());
-    选择框_长时变身->setEnabled(选择框_可以变身->isChecked());
+    UpdateDependentControls();
 
     ShowOwners(unit.owner);
 
@@ -687,20 +616,7 @@ UnitRecord EditorWindow::FormRecord() const {
     u.sight = QtToGbk(编辑框_视野->text());
     u.passengers = QtToGbk(编辑框_容量->text());
     u.opportunityFire = 选择框_移动攻击->isChecked();
-    u.crusher = 选择框_碾压步兵->isChecked();
-    u.transform = 选择框_车辆变身->isChecked();
-    u.crateGoodie = 选择框_可宝箱获得->isChecked();
-    u.allowedToStart = 选择框_开始拥有->isChecked();
-    u.selfHealing = 选择框_自动回血->isChecked();
-    u.deployer = 选择框_可以展开->isChecked();
-    u.deployFire = 选择框_展开射击->isChecked();
-    u.c4 = 选择框_可以爆破->isChecked();
-    u.occupier = 选择框_可进建筑->isChecked();
-    u.canDisguise = 选择框_可以变身->isChecked();
-    u.permaDisguise = 选择框_长时变身->isChecked();
-    u.immuneToPsionics = 选择框_不受控制->isChecked();
-    u.notCrushable = 选择框_不能碾压->isChecked();
-    u.explodes = 选择框_死亡爆炸->isChecked();
+    ReadAbilities(u);
     u.primary = ListValue(组合框_主武器);
     u.secondary = ListValue(组合框_辅武器);
     u.elitePrimary = ListValue(组合框_主升级);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/abilities_panel.h"
 #include "editor/owners_panel.h"
 #include "editor/prerequisites_panel.h"
 #include "ui/services.h"
@@ -59,7 +60,10 @@ EditorOpeners DefaultEditorOpeners();
 // may have disabled; "内容" clears the unit's content only.
 enum class ResetMode { All, Content };
 
-class EditorWindow : public QWidget, public OwnersPanel, public PrerequisitesPanel {
+class EditorWindow : public QWidget,
+                     public OwnersPanel,
+                     public PrerequisitesPanel,
+                     public AbilitiesPanel {
     Q_OBJECT
 public:
     explicit EditorWindow(const Services& services, EditorOpeners openers = DefaultEditorOpeners(),
@@ -139,24 +143,6 @@ public:
     QPushButton* 按钮_重置内容;
     QPushButton* 按钮_保存单位;
 
-    QGroupBox* 分组框2;
-    QCheckBox* 选择框_开始拥有;
-    QFrame* 进度条5;
-    QCheckBox* 选择框_自动回血;
-    QCheckBox* 选择框_可进建筑;
-    QCheckBox* 选择框_可以展开;
-    QCheckBox* 选择框_展开射击;
-    QCheckBox* 选择框_可以爆破;
-    QCheckBox* 选择框_不受控制;
-    QCheckBox* 选择框_可以变身;
-    QCheckBox* 选择框_长时变身;
-    QCheckBox* 选择框_不能碾压;
-    QCheckBox* 选择框_死亡爆炸;
-    QFrame* 进度条3;
-    QCheckBox* 选择框_可宝箱获得;
-    QCheckBox* 选择框_碾压步兵;
-    QCheckBox* 选择框_车辆变身;
-    QComboBox* 组合框_车辆变身;
 
     // The SettingsWindow the editor opened, while it exists.
     QWidget* settingsWindow() const { return settingsWindow_; }
