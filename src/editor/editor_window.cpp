@@ -4,20 +4,13 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -26,53 +19,27 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "ui/controls.h"
-#include "ui/qt_text.h"
-#include "ui/skin.h"
-#include "ui/window_helpers.h"
-#include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
-#include "catalogue/picture_package.h"
 #include "catalogue/unit_category.h"
 #include "editor/check_window.h"
 #include "editor/editor_resources.h"
 #include "editor/page_controls.h"
 #include "editor/restore_window.h"
-#include "editor/unit_form.h"
 #include "editor/wait_window.h"
 #include "newunit/new_unit_window.h"
 #include "settings/settings_window.h"
-#include "store/registry.h"
 #include "store/rules_check.h"
 #include "store/settings.h"
+#include "ui/controls.h"
+#include "ui/qt_text.h"
+#include "ui/skin.h"
+#include "ui/window_globals.h"
 
 namespace qm {
 
 namespace {
 
-const QColor& kGrey = kDisabledBoxGrey;
-const QColor& kWhite = kEnabledBoxWhite;
-
-// True when the ID of a list item (its text up to the first "-") equals upperId, comparing
-// ASCII letters regardless of case.
-bool ItemIdMatches(const QString& item, const QString& upperId) {
-    qsizetype end = item.indexOf(QLatin1Char('-'));
-    if (end < 0) end = item.size();
-    if (end != upperId.size()) return false;
-    for (qsizetype i = 0; i < end; ++i) {
-        QChar c = item[i];
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
-        if (c != upperId[i]) return false;
-    }
-    return true;
-}
-
-// Marks an item that SelectById appended: its whole text is its ID, so a stored ID that holds
-// a "-" itself is found again and saved back unchanged.
-constexpr int kWholeIdRole = Qt::UserRole + 1;
-
 const QString kCloseQuestion = QStringLiteral("您真的要关闭『Quillmere』吗？");
-const QString kLeaveQuestion = QStringLiteral("当前单位的修改还没有保存！\r\n\r\n是否保存？");
 
 // Toolbar entries: caption and icon, none for a separator.
 struct ToolbarEntry {
@@ -105,7 +72,10 @@ EditorOpeners DefaultEditorOpeners() {
 }
 
 EditorWindow::EditorWindow(const Services& services, EditorOpeners openers, QWidget* parent)
-    : QWidget(parent), OwnersPanel(this), PrerequisitesPanel(services, ProgramCatalogues()), services_(services), openers_(std::move(openers)) {
+    : QWidget(parent), OwnersPanel(this),
+      PrerequisitesPanel(services, ProgramCatalogues()),
+      UnitFormPanel(services, Rules, *this, *this, *this),
+      services_(services), openers_(std::move(openers)) {
     InitEditorResources();
     setObjectName(QStringLiteral("EditorWindow"));
     setWindowTitle(QStringLiteral("Quillmere"));
@@ -205,70 +175,11 @@ void EditorWindow::BuildEditorPage() {
     单位列表框->setUniformRowHeights(true);
     单位列表框->hide();
 
-    图片模型_编辑框 = MakeControl<QLineEdit>(page, "图片模型_编辑框", 152, 80, 56, 24);
-    图片模型_编辑框->setReadOnly(true);
-    图片模型_编辑框->hide();
-
+    // The panels in the order of their controls on the page, which is the tab order; the
+    // other-countries list comes last, over the form.
     BuildOwners(page);
     BuildPrerequisites(page);
-
-    // Numbers.
-    FieldLabel(page, "标签_成本", QStringLiteral("生产成本："), 218, 147, 16);
-    编辑框_成本 = NumberBox(page, "编辑框_成本", 218, 147, 63, 16);
-    FieldLabel(page, "标签_生命", QStringLiteral("单位生命："), 348, 147, 16);
-    编辑框_生命 = NumberBox(page, "编辑框_生命", 348, 147, 63, 16);
-    标签_速度_电量 = FieldLabel(page, "标签_速度_电量", QStringLiteral("移动速度："), 478, 147, 16);
-    编辑框_速度 = NumberBox(page, "编辑框_速度", 478, 147, 63, 16);
-    FieldLabel(page, "标签_视野", QStringLiteral("视野范围："), 218, 169, 16);
-    编辑框_视野 = NumberBox(page, "编辑框_视野", 218, 169, 63, 16);
-    标签_占位_距离 = FieldLabel(page, "标签_占位_距离", QStringLiteral("占位大小："), 348, 169, 16);
-    编辑框_占位 = NumberBox(page, "编辑框_占位", 348, 169, 63, 16);
-    FieldLabel(page, "标签_容量", QStringLiteral("装载容量："), 478, 169, 16);
-    编辑框_容量 = NumberBox(page, "编辑框_容量", 478, 169, 63, 16);
-    选择框_移动攻击 = MakeControl<QCheckBox>(page, "选择框_移动攻击", QStringLiteral("是否可以移动攻击"), 261, 194, 117, 14);
-    选择框_限制数量 = MakeControl<QCheckBox>(page, "选择框_限制数量", QStringLiteral("限制制造量："), 388, 194, 92, 14);
-    编辑框_限制数量 = NumberBox(page, "编辑框_限制数量", 478, 192, 63, 16);
-    编辑框_限制数量->setEnabled(false);
-    SetEditBackground(编辑框_限制数量, kGrey);
-
-    // Weapons and lists.
-    FieldLabel(page, "标签_主武器", QStringLiteral("主要武器："), 218, 214, 20);
-    组合框_主武器 = DropDownList(page, "组合框_主武器", 218, 214, 163, 20);
-    FieldLabel(page, "标签_辅武器", QStringLiteral("辅助武器："), 454, 214, 20);
-    组合框_辅武器 = DropDownList(page, "组合框_辅武器", 454, 214, 163, 20);
-    FieldLabel(page, "标签_主升级", QStringLiteral("升级武器："), 218, 240, 20);
-    组合框_主升级 = DropDownList(page, "组合框_主升级", 218, 240, 163, 20);
-    FieldLabel(page, "标签_辅升级", QStringLiteral("升级武器："), 454, 240, 20);
-    组合框_辅升级 = DropDownList(page, "组合框_辅升级", 454, 240, 163, 20);
-    FieldLabel(page, "标签_死亡武器", QStringLiteral("死亡武器："), 218, 266, 20);
-    组合框_死亡武器 = DropDownList(page, "组合框_死亡武器", 218, 266, 163, 20);
-    组合框_死亡武器->addItem(QStringLiteral("None-无"));
-    FieldLabel(page, "标签_装甲", QStringLiteral("装甲类型："), 454, 266, 20);
-    组合框_装甲 = DropDownList(page, "组合框_装甲", 454, 266, 163, 20);
-    组合框_装甲->addItems({QStringLiteral("none-无盔甲"), QStringLiteral("wood-木甲"),
-                           QStringLiteral("flak-英雄盔甲"), QStringLiteral("light-轻型装甲"),
-                           QStringLiteral("medium-中型装甲"), QStringLiteral("Plate-重型盔甲"),
-                           QStringLiteral("heavy-重型装甲"), QStringLiteral("steel-钢盔"),
-                           QStringLiteral("special_1-特殊装甲1"), QStringLiteral("special_2-特殊装甲2")});
-    FieldLabel(page, "标签_科技", QStringLiteral("科技等级："), 218, 294, 20);
-    组合框_科技 = DropDownList(page, "组合框_科技", 218, 294, 163, 20);
-    组合框_科技->addItem(QStringLiteral("1(建议)"), 1);
-    for (int level = 2; level <= 9; ++level) 组合框_科技->addItem(QString::number(level), level);
-    组合框_科技->addItem(QStringLiteral("-1(不可建造)"), -1);
-    FieldLabel(page, "标签_仅拥有", QStringLiteral("仅谁拥有："), 454, 294, 20);
-    组合框_仅拥有 = DropDownList(page, "组合框_仅拥有", 454, 294, 163, 20);
-    组合框_仅拥有->addItem(QStringLiteral("不设定-None"));
-    for (QComboBox* list : {组合框_死亡武器, 组合框_装甲, 组合框_科技, 组合框_仅拥有})
-        list->setCurrentIndex(-1);
-
-    // Picture and buttons.
-    分组框3 = MakeControl<QGroupBox>(page, "分组框3", 553, 138, 68, 61);
-    单位图片 = MakeControl<QLabel>(分组框3, "单位图片", 4, 10, 60, 48);
-    单位图片->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    进度条2 = MakeSeparatorLine(page, "进度条2", 159, 326, 456, 2);
-    按钮_重置内容 = MakeControl<QPushButton>(page, "按钮_重置内容", QStringLiteral("重置"), 391, 333, 72, 22);
-    按钮_保存单位 = MakeControl<QPushButton>(page, "按钮_保存单位", QStringLiteral("保存该单位的修改"), 495, 333, 120, 22);
-
+    BuildForm(page);
     BuildAbilities(page);
     BuildOtherCountriesList(page);
 }
@@ -277,11 +188,6 @@ void EditorWindow::Connect() {
     connect(单位列表框, &QTreeWidget::currentItemChanged, this, &EditorWindow::UnitSelected);
     connect(按钮_保存单位, &QPushButton::clicked, this, &EditorWindow::SaveClicked);
     connect(按钮_重置内容, &QPushButton::clicked, this, [this] { ResetUnitForm(ResetMode::Content); });
-    connect(选择框_限制数量, &QCheckBox::clicked, this, [this] {
-        const bool on = 选择框_限制数量->isChecked();
-        编辑框_限制数量->setEnabled(on);
-        SetEditBackground(编辑框_限制数量, on ? kWhite : kGrey);
-    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -337,7 +243,7 @@ void EditorWindow::BuildCatalogues() {
 
 void EditorWindow::ShowCategory(const TextList& list) {
     HideOtherCountries();
-    unitLoaded_ = false;
+    ForgetUnit();
     单位图片->clear();
     状态条1->clearMessage();
     单位列表框->show();
@@ -355,35 +261,20 @@ void EditorWindow::ShowCategory(const TextList& list) {
     }
     单位列表框->addTopLevelItems(rows);
 
-    const bool building = CurrentCategory == kBuildingTypes;
-    选择框_移动攻击->setEnabled(!building);
-    标签_速度_电量->setText(building ? QStringLiteral("建筑耗电：") : QStringLiteral("移动速度："));
-    标签_占位_距离->setText(building ? QStringLiteral("建筑距离：") : QStringLiteral("占位大小："));
+    ShowCategoryFields(CurrentCategory);
     ShowCategoryAbilities(CurrentCategory, ProgramCatalogues());
-    if (CurrentCategory == kInfantryTypes) {
-        编辑框_容量->setEnabled(false);
-        SetEditBackground(编辑框_容量, kGrey);
-    }
 }
 
 void EditorWindow::ResetUnitForm(ResetMode mode) {
-    for (QComboBox* list : {组合框_装甲, 组合框_科技, 组合框_仅拥有, 组合框_辅升级, 组合框_辅武器,
-                            组合框_主升级, 组合框_主武器, 组合框_死亡武器})
-        list->setCurrentIndex(-1);
+    ClearFields();
     ClearAbilities();
-
-    const std::array<QLineEdit*, 6> numbers = {编辑框_容量, 编辑框_占位, 编辑框_视野,
-                                               编辑框_速度, 编辑框_生命, 编辑框_成本};
-    for (QLineEdit* box : numbers) box->clear();
     ClearPrerequisites();
-
+    ClearOwners(GameVersion == 2);
     if (mode == ResetMode::All) {
+        EnableFields();
         EnableAbilities();
         EnablePrerequisites();
-        for (QLineEdit* box : numbers) box->setEnabled(true);
-        SetEditBackground(编辑框_容量, kWhite);
     }
-    ClearOwners(GameVersion == 2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -483,56 +374,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Loading a unit
-
-void EditorWindow::SelectById(QComboBox* list, const Text& id) {
-    if (id.empty()) return;
-    const QString wanted = AsciiUpper(GbkToQt(id));
-    int selected = -1;
-    for (int i = 0; i < list->count(); ++i) {
-        const QString item = list->itemText(i);
-        if (list->itemData(i, kWholeIdRole).toBool() ? AsciiUpper(item) == wanted
-                                                      : ItemIdMatches(item, wanted))
-            selected = i;
-    }
-    if (selected < 0) {
-        list->addItem(GbkToQt(id));
-        selected = list->count() - 1;
-        list->setItemData(selected, true, kWholeIdRole);
-    }
-    list->setCurrentIndex(selected);
-}
-
-void EditorWindow::SelectTechLevel(const Text& techLevel) {
-    if (techLevel.empty()) return;
-    const long long level = LeadingNumber(techLevel);
-    for (int i = 0; i < 组合框_科技->count(); ++i) {
-        if (组合框_科技->itemData(i).toLongLong() == level) {
-            组合框_科技->setCurrentIndex(i);
-            return;
-        }
-    }
-    // A level the list does not offer becomes an item of its own, so a save keeps it.
-    组合框_科技->addItem(GbkToQt(techLevel), QVariant::fromValue(level));
-    组合框_科技->setCurrentIndex(组合框_科技->count() - 1);
-}
-
-void EditorWindow::ShowUnitPicture(const Text& name) {
-    ShowPictureBytes(单位图片, UnitPictureBytes(name));
-}
-
-void EditorWindow::ShowRecord(const UnitRecord& u) {
-    编辑框_生产前提->setText(GbkToQt(u.prerequisite));
-    编辑框_成本->setText(GbkToQt(u.cost));
-    编辑框_生命->setText(GbkToQt(u.strength));
-    编辑框_限制数量->setText(GbkToQt(u.buildLimit));
-    编辑框_速度->setText(GbkToQt(u.speed));
-    编辑框_占位->setText(GbkToQt(u.physicalSize));
-    编辑框_视野->setText(GbkToQt(u.sight));
-    编辑框_容量->setText(GbkToQt(u.passengers));
-    选择框_移动攻击->setChecked(u.opportunityFire);
-    ShowAbilities(u);
-}
+// The unit in the list and in the form
 
 void EditorWindow::UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
     // The list emptied or lost its current item: there is no unit to load.
@@ -545,123 +387,19 @@ void EditorWindow::UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previ
     }
     ResetUnitForm(ResetMode::Content);
     const Text item = QtToGbk(current->text(0));
-    const Text id = ItemId(item);
-
-    // LoadUnit fills only what the category reads; the rest keeps what the form shows.
-    UnitRecord unit = FormRecord();
-    unit.owner.clear();
-    unit.imageName.clear();
-    Rules.LoadUnit(CurrentCategory, id, unit);
-    ShowRecord(unit);
-
-    图片模型_编辑框->setText(GbkToQt(unit.imageName));
-    ShowUnitPicture(unit.imageName.empty() ? ItemName(item) : unit.imageName);
-
-    const bool limited = !编辑框_限制数量->text().isEmpty();
-    选择框_限制数量->setChecked(limited);
-    编辑框_限制数量->setEnabled(limited);
-    SetEditBackground(编辑框_限制数量, limited ? kWhite : kGrey);
-
-    UpdateDependentControls();
-
-    ShowOwners(unit.owner);
-
-    SelectById(组合框_辅升级, unit.eliteSecondary);
-    SelectById(组合框_主武器, unit.primary);
-    SelectById(组合框_辅武器, unit.secondary);
-    SelectById(组合框_主升级, unit.elitePrimary);
-    SelectById(组合框_死亡武器, unit.deathWeapon);
-    SelectById(组合框_装甲, unit.armor);
-    SelectById(组合框_仅拥有, unit.requiredHouses);
-    SelectById(组合框_车辆变身, unit.transformTarget);
-    SelectTechLevel(unit.techLevel);
-
-    ShowPrerequisites();
-    UpdateDeleteControls();
-
-    loaded_ = FormRecord();
-    loadedId_ = id;
-    loadedCategory_ = CurrentCategory;
-    unitLoaded_ = true;
-
-    状态条1->showMessage(GbkToQt(UnitFindingsText(RulesPath, GameVersion, CurrentCategory, id)));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Saving a unit
-
-Text EditorWindow::ListValue(QComboBox* list) const {
-    const int index = list->currentIndex();
-    if (index < 0) return {};
-    // "None-无" and "不设定-None" mean no value.
-    if (index == 0 && (list == 组合框_死亡武器 || list == 组合框_仅拥有)) return {};
-    const Text item = QtToGbk(list->itemText(index));
-    return list->itemData(index, kWholeIdRole).toBool() ? item : ItemId(item);
-}
-
-Text EditorWindow::TechLevelValue() const {
-    const int index = 组合框_科技->currentIndex();
-    if (index < 0) return {};
-    return NumberText(组合框_科技->itemData(index).toLongLong());
-}
-
-UnitRecord EditorWindow::FormRecord() const {
-    UnitRecord u;
-    u.prerequisite = QtToGbk(编辑框_生产前提->text());
-    u.cost = QtToGbk(编辑框_成本->text());
-    u.strength = QtToGbk(编辑框_生命->text());
-    u.buildLimit = QtToGbk(编辑框_限制数量->text());
-    u.speed = QtToGbk(编辑框_速度->text());
-    u.physicalSize = QtToGbk(编辑框_占位->text());
-    u.sight = QtToGbk(编辑框_视野->text());
-    u.passengers = QtToGbk(编辑框_容量->text());
-    u.opportunityFire = 选择框_移动攻击->isChecked();
-    ReadAbilities(u);
-    u.primary = ListValue(组合框_主武器);
-    u.secondary = ListValue(组合框_辅武器);
-    u.elitePrimary = ListValue(组合框_主升级);
-    u.eliteSecondary = ListValue(组合框_辅升级);
-    u.deathWeapon = ListValue(组合框_死亡武器);
-    u.armor = ListValue(组合框_装甲);
-    u.techLevel = TechLevelValue();
-    u.requiredHouses = ListValue(组合框_仅拥有);
-    u.transformTarget = ListValue(组合框_车辆变身);
-    u.owner = OwnerText();
-    u.imageName = QtToGbk(图片模型_编辑框->text());
-    return u;
+    LoadUnit(CurrentCategory, item);
+    状态条1->showMessage(GbkToQt(UnitFindingsText(RulesPath, GameVersion, CurrentCategory, ItemId(item))));
 }
 
 void EditorWindow::SaveClicked() {
     const QTreeWidgetItem* current = 单位列表框->currentItem();
     const Text id = current ? ItemId(QtToGbk(current->text(0))) : Text();
     // The form always holds the unit selected in the list; without one there is nothing to save.
-    if (id.empty() || CurrentCategory.empty() || !unitLoaded_ || id != loadedId_) {
+    if (id.empty() || CurrentCategory.empty() || !HoldsUnit(id)) {
         services_.sounds->Play(Sound::Failure);
         return;
     }
     SaveLoadedUnit();
-}
-
-bool EditorWindow::FormChanged() const { return unitLoaded_ && FormRecord() != loaded_; }
-
-bool EditorWindow::SaveLoadedUnit() {
-    const UnitRecord now = FormRecord();
-    if (Rules.SaveUnit(loadedCategory_, loadedId_, loaded_, now)) {
-        loaded_ = now;
-        services_.sounds->Play(Sound::Success);
-        return true;
-    }
-    ReportWriteFailure(services_, QStringLiteral("保存失败！"));
-    return false;
-}
-
-bool EditorWindow::LeaveUnit() {
-    if (!FormChanged()) return true;
-    if (!services_.prompts->Question(kLeaveQuestion, PromptIcon::Information)) {
-        unitLoaded_ = false;  // the edits are dropped
-        return true;
-    }
-    return SaveLoadedUnit();
 }
 
 // ---------------------------------------------------------------------------------------------

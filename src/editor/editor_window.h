@@ -1,6 +1,9 @@
 // EditorWindow: the main window. A toolbar picks a category; the editor page lists its units
 // and shows the selected unit's form, which is loaded from and saved to the rules file
-// RulesPath. Every control is public, under its form name, so tests can drive it.
+// RulesPath. The window keeps the toolbar, the pages, the catalogues, the category shown and
+// closing; the parts of the form are its panels (owners, prerequisites, abilities, the unit
+// form with load and save), which it inherits, so every control is a public member of the
+// window under its form name and tests drive it as such.
 #pragma once
 
 #include <QPointer>
@@ -12,26 +15,19 @@
 #include "editor/abilities_panel.h"
 #include "editor/owners_panel.h"
 #include "editor/prerequisites_panel.h"
-#include "ui/services.h"
+#include "editor/unit_form_panel.h"
 #include "store/gbk_text.h"
-#include "store/rules_document.h"
+#include "ui/services.h"
 
 class QAction;
 class QActionGroup;
-class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 class QStackedWidget;
 class QStatusBar;
 class QToolBar;
-class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -63,7 +59,8 @@ enum class ResetMode { All, Content };
 class EditorWindow : public QWidget,
                      public OwnersPanel,
                      public PrerequisitesPanel,
-                     public AbilitiesPanel {
+                     public AbilitiesPanel,
+                     public UnitFormPanel {
     Q_OBJECT
 public:
     explicit EditorWindow(const Services& services, EditorOpeners openers = DefaultEditorOpeners(),
@@ -88,16 +85,6 @@ public:
     bool ShowUnit(const Text& registry, const Text& id);
     void ResetUnitForm(ResetMode mode);
 
-    // Selects the item of the list whose ID equals id regardless of ASCII letter case (the
-    // last such item), or appends id as a new item and selects it; the whole text of such an
-    // item is its ID, "-" included. An empty id does nothing.
-    static void SelectById(QComboBox* list, const Text& id);
-    // The ID of the selected item, empty when nothing is selected. The first items of
-    // 组合框_死亡武器 ("None-无") and 组合框_仅拥有 ("不设定-None") give the empty text.
-    Text ListValue(QComboBox* list) const;
-
-    void ShowUnitPicture(const Text& name);
-
     // The toolbar entries by index, separators included.
     std::array<QAction*, 13> 工具条项目{};
     QToolBar* 工具条;
@@ -114,35 +101,6 @@ public:
     // Page 1.
     QWidget* 编辑页;
     QTreeWidget* 单位列表框;
-    QLineEdit* 图片模型_编辑框;
-
-    QLineEdit* 编辑框_成本;
-    QLineEdit* 编辑框_生命;
-    QLabel* 标签_速度_电量;
-    QLineEdit* 编辑框_速度;
-    QLineEdit* 编辑框_视野;
-    QLabel* 标签_占位_距离;
-    QLineEdit* 编辑框_占位;
-    QLineEdit* 编辑框_容量;
-    QCheckBox* 选择框_移动攻击;
-    QCheckBox* 选择框_限制数量;
-    QLineEdit* 编辑框_限制数量;
-
-    QComboBox* 组合框_主武器;
-    QComboBox* 组合框_辅武器;
-    QComboBox* 组合框_主升级;
-    QComboBox* 组合框_辅升级;
-    QComboBox* 组合框_死亡武器;
-    QComboBox* 组合框_装甲;
-    QComboBox* 组合框_科技;
-    QComboBox* 组合框_仅拥有;
-
-    QGroupBox* 分组框3;
-    QLabel* 单位图片;
-    QFrame* 进度条2;
-    QPushButton* 按钮_重置内容;
-    QPushButton* 按钮_保存单位;
-
 
     // The SettingsWindow the editor opened, while it exists.
     QWidget* settingsWindow() const { return settingsWindow_; }
@@ -168,19 +126,6 @@ private:
 
     void UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void SaveClicked();
-    // True when the form holds something else than the unit's load (or its last save) gave it.
-    bool FormChanged() const;
-    // Before the form is reloaded or cleared: a changed form asks whether to save it. Yes saves
-    // the loaded unit, No drops the edits. False only when the save failed: stay on the unit.
-    bool LeaveUnit();
-    // Writes what changed in the form into the loaded unit; answers with a sound, and with an
-    // error box when the write failed.
-    bool SaveLoadedUnit();
-
-    UnitRecord FormRecord() const;
-    void ShowRecord(const UnitRecord& unit);
-    void SelectTechLevel(const Text& techLevel);
-    Text TechLevelValue() const;
     void ReplaceCatalogueItems(QComboBox* list, int first, const QStringList& items);
 
     Services services_;
@@ -189,12 +134,6 @@ private:
     QPointer<QWidget> settingsWindow_;
     // How many items the last catalogue build put into each filled list, after its own items.
     std::array<int, 7> catalogueCounts_{};
-    // The unit in the form and what its load put into the controls; a save writes only what
-    // differs from it and then remembers what it saved.
-    bool unitLoaded_ = false;
-    Text loadedId_;
-    Text loadedCategory_;
-    UnitRecord loaded_;
     bool closeConfirmed_ = false;
 };
 
