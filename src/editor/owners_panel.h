@@ -21,7 +21,7 @@ namespace qm {
 
 class OwnersPanel {
 public:
-    // window watches the events of the open list and passes them to OtherCountriesEvent.
+    // window: the editor window, whose event filter passes events to OtherCountriesEvent.
     explicit OwnersPanel(QWidget* window) : window_(window) {}
 
     // The group box with the country boxes, on the editor page.
