@@ -28,9 +28,6 @@ public:
     // Checks RulesPath as GameVersion reads it and lists the findings.
     void RunCheck();
 
-    // The findings listed, row by row.
-    const std::vector<RulesFinding>& findings() const { return findings_; }
-
     QLabel* 标签_数量;
     QTreeWidget* 检查列表;
     QPushButton* 按钮_重新检查;
@@ -39,7 +36,7 @@ private:
     void RowActivated(QTreeWidgetItem* row);
 
     ShowUnitFn showUnit_;
-    std::vector<RulesFinding> findings_;
+    std::vector<RulesFinding> findings_;  // the listed findings, row by row
 };
 
 // Opens the editor's check window, or checks again in the one already open and brings it to

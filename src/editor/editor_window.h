@@ -1,6 +1,9 @@
 // EditorWindow: the main window. A toolbar picks a category; the editor page lists its units
 // and shows the selected unit's form, which is loaded from and saved to the rules file
-// RulesPath. Every control is public, under its form name, so tests can drive it.
+// RulesPath. The window keeps the toolbar, the pages, the catalogues, the category shown and
+// closing; the parts of the form are its panels (owners, prerequisites, abilities, the unit
+// form with load and save), which it inherits, so every control is a public member of the
+// window under its form name and tests drive it as such.
 #pragma once
 
 #include <QPointer>
@@ -9,26 +12,22 @@
 #include <functional>
 #include <string>
 
-#include "ui/services.h"
+#include "editor/abilities_panel.h"
+#include "editor/owners_panel.h"
+#include "editor/prerequisites_panel.h"
+#include "editor/unit_form_panel.h"
 #include "store/gbk_text.h"
-#include "store/rules_document.h"
+#include "ui/services.h"
 
 class QAction;
 class QActionGroup;
-class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 class QStackedWidget;
 class QStatusBar;
 class QToolBar;
-class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -57,7 +56,11 @@ EditorOpeners DefaultEditorOpeners();
 // may have disabled; "内容" clears the unit's content only.
 enum class ResetMode { All, Content };
 
-class EditorWindow : public QWidget {
+class EditorWindow : public QWidget,
+                     public OwnersPanel,
+                     public PrerequisitesPanel,
+                     public AbilitiesPanel,
+                     public UnitFormPanel {
     Q_OBJECT
 public:
     explicit EditorWindow(const Services& services, EditorOpeners openers = DefaultEditorOpeners(),
@@ -82,20 +85,6 @@ public:
     bool ShowUnit(const Text& registry, const Text& id);
     void ResetUnitForm(ResetMode mode);
 
-    // Selects the item of the list whose ID equals id regardless of ASCII letter case (the
-    // last such item), or appends id as a new item and selects it; the whole text of such an
-    // item is its ID, "-" included. An empty id does nothing.
-    static void SelectById(QComboBox* list, const Text& id);
-    // The ID of the selected item, empty when nothing is selected. The first items of
-    // 组合框_死亡武器 ("None-无") and 组合框_仅拥有 ("不设定-None") give the empty text.
-    Text ListValue(QComboBox* list) const;
-
-    void ShowOwners(const Text& owner);
-    Text OwnerText() const;
-    void ShowPrerequisites();
-    Text PrerequisiteName(const Text& id) const;
-    void ShowUnitPicture(const Text& name);
-
     // The toolbar entries by index, separators included.
     std::array<QAction*, 13> 工具条项目{};
     QToolBar* 工具条;
@@ -112,78 +101,7 @@ public:
     // Page 1.
     QWidget* 编辑页;
     QTreeWidget* 单位列表框;
-    QLineEdit* 图片模型_编辑框;
 
-    QGroupBox* 分组框;
-    QCheckBox* 选择_美国;
-    QCheckBox* 选择_法国;
-    QCheckBox* 选择_英国;
-    QCheckBox* 选择_德国;
-    QCheckBox* 选择_韩国;
-    QCheckBox* 选择_苏联;
-    QCheckBox* 选择_古巴;
-    QCheckBox* 选择_伊拉克;
-    QCheckBox* 选择_利比亚;
-    QCheckBox* 选择_尤里;
-    QLineEdit* 其他国家_编辑框;
-    QToolButton* 其他国家_按钮;
-    QPushButton* 按钮_反选国家;
-    QListWidget* 其他国家列表;
-
-    QLineEdit* 编辑框_生产前提;
-    QPlainTextEdit* 编辑框_前提说明;
-    QComboBox* 组合框_前提选择;
-    QPushButton* 按钮_增加前提;
-    QComboBox* 组合框_要删除项目;
-    QPushButton* 按钮_删除前提;
-    QLineEdit* 编辑框_成本;
-    QLineEdit* 编辑框_生命;
-    QLabel* 标签_速度_电量;
-    QLineEdit* 编辑框_速度;
-    QLineEdit* 编辑框_视野;
-    QLabel* 标签_占位_距离;
-    QLineEdit* 编辑框_占位;
-    QLineEdit* 编辑框_容量;
-    QCheckBox* 选择框_移动攻击;
-    QCheckBox* 选择框_限制数量;
-    QLineEdit* 编辑框_限制数量;
-
-    QComboBox* 组合框_主武器;
-    QComboBox* 组合框_辅武器;
-    QComboBox* 组合框_主升级;
-    QComboBox* 组合框_辅升级;
-    QComboBox* 组合框_死亡武器;
-    QComboBox* 组合框_装甲;
-    QComboBox* 组合框_科技;
-    QComboBox* 组合框_仅拥有;
-
-    QGroupBox* 分组框3;
-    QLabel* 单位图片;
-    QFrame* 进度条2;
-    QPushButton* 按钮_重置内容;
-    QPushButton* 按钮_保存单位;
-
-    QGroupBox* 分组框2;
-    QCheckBox* 选择框_开始拥有;
-    QFrame* 进度条5;
-    QCheckBox* 选择框_自动回血;
-    QCheckBox* 选择框_可进建筑;
-    QCheckBox* 选择框_可以展开;
-    QCheckBox* 选择框_展开射击;
-    QCheckBox* 选择框_可以爆破;
-    QCheckBox* 选择框_不受控制;
-    QCheckBox* 选择框_可以变身;
-    QCheckBox* 选择框_长时变身;
-    QCheckBox* 选择框_不能碾压;
-    QCheckBox* 选择框_死亡爆炸;
-    QFrame* 进度条3;
-    QCheckBox* 选择框_可宝箱获得;
-    QCheckBox* 选择框_碾压步兵;
-    QCheckBox* 选择框_车辆变身;
-    QComboBox* 组合框_车辆变身;
-
-    // The check box of each entry of kCountryTable, in the same order.
-    std::array<QCheckBox*, 10> CountryBoxes() const;
     // The SettingsWindow the editor opened, while it exists.
     QWidget* settingsWindow() const { return settingsWindow_; }
 
@@ -208,25 +126,6 @@ private:
 
     void UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void SaveClicked();
-    // True when the form holds something else than the unit's load (or its last save) gave it.
-    bool FormChanged() const;
-    // Before the form is reloaded or cleared: a changed form asks whether to save it. Yes saves
-    // the loaded unit, No drops the edits. False only when the save failed: stay on the unit.
-    bool LeaveUnit();
-    // Writes what changed in the form into the loaded unit; answers with a sound, and with an
-    // error box when the write failed.
-    bool SaveLoadedUnit();
-    void HideOtherCountries();
-    void AddPrerequisiteClicked();
-    void DeletePrerequisiteClicked();
-    void InvertCountriesClicked();
-    void OtherCountriesClicked();
-    void UpdateDeleteControls();
-
-    UnitRecord FormRecord() const;
-    void ShowRecord(const UnitRecord& unit);
-    void SelectTechLevel(const Text& techLevel);
-    Text TechLevelValue() const;
     void ReplaceCatalogueItems(QComboBox* list, int first, const QStringList& items);
 
     Services services_;
@@ -235,15 +134,6 @@ private:
     QPointer<QWidget> settingsWindow_;
     // How many items the last catalogue build put into each filled list, after its own items.
     std::array<int, 7> catalogueCounts_{};
-    // Pieces of the loaded owner text that name none of the ten countries and no item of
-    // 其他国家列表; saved back after them.
-    TextList otherOwnerPieces_;
-    // The unit in the form and what its load put into the controls; a save writes only what
-    // differs from it and then remembers what it saved.
-    bool unitLoaded_ = false;
-    Text loadedId_;
-    Text loadedCategory_;
-    UnitRecord loaded_;
     bool closeConfirmed_ = false;
 };
 

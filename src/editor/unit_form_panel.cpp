@@ -1,0 +1,306 @@
+#include "editor/unit_form_panel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "catalogue/picture_package.h"
+#include "editor/abilities_panel.h"
+#include "editor/owners_panel.h"
+#include "editor/page_controls.h"
+#include "editor/prerequisites_panel.h"
+#include "editor/unit_form.h"
+#include "store/registry.h"
+#include "ui/controls.h"
+#include "ui/qt_text.h"
+#include "ui/window_helpers.h"
+
+namespace qm {
+
+namespace {
+
+// True when the ID of a list item (its text up to the first "-") equals upperId, comparing
+// ASCII letters regardless of case.
+bool ItemIdMatches(const QString& item, const QString& upperId) {
+    qsizetype end = item.indexOf(QLatin1Char('-'));
+    if (end < 0) end = item.size();
+    if (end != upperId.size()) return false;
+    for (qsizetype i = 0; i < end; ++i) {
+        QChar c = item[i];
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+        if (c != upperId[i]) return false;
+    }
+    return true;
+}
+
+// Marks an item that SelectById appended: its whole text is its ID, so a stored ID that holds
+// a "-" itself is found again and saved back unchanged.
+constexpr int kWholeIdRole = Qt::UserRole + 1;
+
+const QString kLeaveQuestion = QStringLiteral("当前单位的修改还没有保存！\r\n\r\n是否保存？");
+
+}  // namespace
+
+void UnitFormPanel::BuildForm(QWidget* page) {
+    // The image name the load found; hidden, it only carries the name to the save.
+    图片模型_编辑框 = MakeControl<QLineEdit>(page, "图片模型_编辑框", 152, 80, 56, 24);
+    图片模型_编辑框->setReadOnly(true);
+    图片模型_编辑框->hide();
+
+    // Numbers.
+    FieldLabel(page, "标签_成本", QStringLiteral("生产成本："), 218, 147, 16);
+    编辑框_成本 = NumberBox(page, "编辑框_成本", 218, 147, 63, 16);
+    FieldLabel(page, "标签_生命", QStringLiteral("单位生命："), 348, 147, 16);
+    编辑框_生命 = NumberBox(page, "编辑框_生命", 348, 147, 63, 16);
+    标签_速度_电量 = FieldLabel(page, "标签_速度_电量", QStringLiteral("移动速度："), 478, 147, 16);
+    编辑框_速度 = NumberBox(page, "编辑框_速度", 478, 147, 63, 16);
+    FieldLabel(page, "标签_视野", QStringLiteral("视野范围："), 218, 169, 16);
+    编辑框_视野 = NumberBox(page, "编辑框_视野", 218, 169, 63, 16);
+    标签_占位_距离 = FieldLabel(page, "标签_占位_距离", QStringLiteral("占位大小："), 348, 169, 16);
+    编辑框_占位 = NumberBox(page, "编辑框_占位", 348, 169, 63, 16);
+    FieldLabel(page, "标签_容量", QStringLiteral("装载容量："), 478, 169, 16);
+    编辑框_容量 = NumberBox(page, "编辑框_容量", 478, 169, 63, 16);
+    选择框_移动攻击 = MakeControl<QCheckBox>(page, "选择框_移动攻击", QStringLiteral("是否可以移动攻击"), 261, 194, 117, 14);
+    选择框_限制数量 = MakeControl<QCheckBox>(page, "选择框_限制数量", QStringLiteral("限制制造量："), 388, 194, 92, 14);
+    编辑框_限制数量 = NumberBox(page, "编辑框_限制数量", 478, 192, 63, 16);
+    EnableBuildLimit(false);
+
+    // Weapons and lists.
+    FieldLabel(page, "标签_主武器", QStringLiteral("主要武器："), 218, 214, 20);
+    组合框_主武器 = DropDownList(page, "组合框_主武器", 218, 214, 163, 20);
+    FieldLabel(page, "标签_辅武器", QStringLiteral("辅助武器："), 454, 214, 20);
+    组合框_辅武器 = DropDownList(page, "组合框_辅武器", 454, 214, 163, 20);
+    FieldLabel(page, "标签_主升级", QStringLiteral("升级武器："), 218, 240, 20);
+    组合框_主升级 = DropDownList(page, "组合框_主升级", 218, 240, 163, 20);
+    FieldLabel(page, "标签_辅升级", QStringLiteral("升级武器："), 454, 240, 20);
+    组合框_辅升级 = DropDownList(page, "组合框_辅升级", 454, 240, 163, 20);
+    FieldLabel(page, "标签_死亡武器", QStringLiteral("死亡武器："), 218, 266, 20);
+    组合框_死亡武器 = DropDownList(page, "组合框_死亡武器", 218, 266, 163, 20);
+    组合框_死亡武器->addItem(QStringLiteral("None-无"));
+    FieldLabel(page, "标签_装甲", QStringLiteral("装甲类型："), 454, 266, 20);
+    组合框_装甲 = DropDownList(page, "组合框_装甲", 454, 266, 163, 20);
+    组合框_装甲->addItems({QStringLiteral("none-无盔甲"), QStringLiteral("wood-木甲"),
+                           QStringLiteral("flak-英雄盔甲"), QStringLiteral("light-轻型装甲"),
+                           QStringLiteral("medium-中型装甲"), QStringLiteral("Plate-重型盔甲"),
+                           QStringLiteral("heavy-重型装甲"), QStringLiteral("steel-钢盔"),
+                           QStringLiteral("special_1-特殊装甲1"), QStringLiteral("special_2-特殊装甲2")});
+    FieldLabel(page, "标签_科技", QStringLiteral("科技等级："), 218, 294, 20);
+    组合框_科技 = DropDownList(page, "组合框_科技", 218, 294, 163, 20);
+    组合框_科技->addItem(QStringLiteral("1(建议)"), 1);
+    for (int level = 2; level <= 9; ++level) 组合框_科技->addItem(QString::number(level), level);
+    组合框_科技->addItem(QStringLiteral("-1(不可建造)"), -1);
+    FieldLabel(page, "标签_仅拥有", QStringLiteral("仅谁拥有："), 454, 294, 20);
+    组合框_仅拥有 = DropDownList(page, "组合框_仅拥有", 454, 294, 163, 20);
+    组合框_仅拥有->addItem(QStringLiteral("不设定-None"));
+    for (QComboBox* list : {组合框_死亡武器, 组合框_装甲, 组合框_科技, 组合框_仅拥有})
+        list->setCurrentIndex(-1);
+
+    // Picture and buttons.
+    分组框3 = MakeControl<QGroupBox>(page, "分组框3", 553, 138, 68, 61);
+    单位图片 = MakeControl<QLabel>(分组框3, "单位图片", 4, 10, 60, 48);
+    单位图片->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    进度条2 = MakeSeparatorLine(page, "进度条2", 159, 326, 456, 2);
+    按钮_重置内容 = MakeControl<QPushButton>(page, "按钮_重置内容", QStringLiteral("重置"), 391, 333, 72, 22);
+    按钮_保存单位 = MakeControl<QPushButton>(page, "按钮_保存单位", QStringLiteral("保存该单位的修改"), 495, 333, 120, 22);
+
+    QObject::connect(选择框_限制数量, &QCheckBox::clicked, page,
+                     [this] { EnableBuildLimit(选择框_限制数量->isChecked()); });
+}
+
+std::array<QLineEdit*, 6> UnitFormPanel::NumberBoxes() const {
+    return {编辑框_容量, 编辑框_占位, 编辑框_视野, 编辑框_速度, 编辑框_生命, 编辑框_成本};
+}
+
+void UnitFormPanel::EnableBuildLimit(bool on) {
+    编辑框_限制数量->setEnabled(on);
+    SetEditBackground(编辑框_限制数量, on ? kEnabledBoxWhite : kDisabledBoxGrey);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Categories and resets
+
+void UnitFormPanel::ShowCategoryFields(const Text& category) {
+    const bool building = category == kBuildingTypes;
+    选择框_移动攻击->setEnabled(!building);
+    标签_速度_电量->setText(building ? QStringLiteral("建筑耗电：") : QStringLiteral("移动速度："));
+    标签_占位_距离->setText(building ? QStringLiteral("建筑距离：") : QStringLiteral("占位大小："));
+    if (category == kInfantryTypes) {
+        编辑框_容量->setEnabled(false);
+        SetEditBackground(编辑框_容量, kDisabledBoxGrey);
+    }
+}
+
+void UnitFormPanel::ClearFields() {
+    for (QComboBox* list : {组合框_装甲, 组合框_科技, 组合框_仅拥有, 组合框_辅升级, 组合框_辅武器,
+                            组合框_主升级, 组合框_主武器, 组合框_死亡武器})
+        list->setCurrentIndex(-1);
+    for (QLineEdit* box : NumberBoxes()) box->clear();
+}
+
+void UnitFormPanel::EnableFields() {
+    for (QLineEdit* box : NumberBoxes()) box->setEnabled(true);
+    SetEditBackground(编辑框_容量, kEnabledBoxWhite);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading a unit
+
+void UnitFormPanel::SelectById(QComboBox* list, const Text& id) {
+    if (id.empty()) return;
+    const QString wanted = AsciiUpper(GbkToQt(id));
+    int selected = -1;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString item = list->itemText(i);
+        if (list->itemData(i, kWholeIdRole).toBool() ? AsciiUpper(item) == wanted
+                                                      : ItemIdMatches(item, wanted))
+            selected = i;
+    }
+    if (selected < 0) {
+        list->addItem(GbkToQt(id));
+        selected = list->count() - 1;
+        list->setItemData(selected, true, kWholeIdRole);
+    }
+    list->setCurrentIndex(selected);
+}
+
+void UnitFormPanel::SelectTechLevel(const Text& techLevel) {
+    if (techLevel.empty()) return;
+    const long long level = LeadingNumber(techLevel);
+    for (int i = 0; i < 组合框_科技->count(); ++i) {
+        if (组合框_科技->itemData(i).toLongLong() == level) {
+            组合框_科技->setCurrentIndex(i);
+            return;
+        }
+    }
+    // A level the list does not offer becomes an item of its own, so a save keeps it.
+    组合框_科技->addItem(GbkToQt(techLevel), QVariant::fromValue(level));
+    组合框_科技->setCurrentIndex(组合框_科技->count() - 1);
+}
+
+void UnitFormPanel::ShowUnitPicture(const Text& name) {
+    ShowPictureBytes(单位图片, UnitPictureBytes(name));
+}
+
+void UnitFormPanel::ShowRecord(const UnitRecord& u) {
+    prerequisites_.编辑框_生产前提->setText(GbkToQt(u.prerequisite));
+    编辑框_成本->setText(GbkToQt(u.cost));
+    编辑框_生命->setText(GbkToQt(u.strength));
+    编辑框_限制数量->setText(GbkToQt(u.buildLimit));
+    编辑框_速度->setText(GbkToQt(u.speed));
+    编辑框_占位->setText(GbkToQt(u.physicalSize));
+    编辑框_视野->setText(GbkToQt(u.sight));
+    编辑框_容量->setText(GbkToQt(u.passengers));
+    选择框_移动攻击->setChecked(u.opportunityFire);
+    abilities_.ShowAbilities(u);
+}
+
+void UnitFormPanel::LoadUnit(const Text& category, const Text& item) {
+    const Text id = ItemId(item);
+
+    // LoadUnit fills only what the category reads; the rest keeps what the form shows.
+    UnitRecord unit = FormRecord();
+    unit.owner.clear();
+    unit.imageName.clear();
+    rules_.LoadUnit(category, id, unit);
+    ShowRecord(unit);
+
+    图片模型_编辑框->setText(GbkToQt(unit.imageName));
+    ShowUnitPicture(unit.imageName.empty() ? ItemName(item) : unit.imageName);
+
+    const bool limited = !编辑框_限制数量->text().isEmpty();
+    选择框_限制数量->setChecked(limited);
+    EnableBuildLimit(limited);
+
+    abilities_.UpdateDependentControls();
+    owners_.ShowOwners(unit.owner);
+
+    SelectById(组合框_辅升级, unit.eliteSecondary);
+    SelectById(组合框_主武器, unit.primary);
+    SelectById(组合框_辅武器, unit.secondary);
+    SelectById(组合框_主升级, unit.elitePrimary);
+    SelectById(组合框_死亡武器, unit.deathWeapon);
+    SelectById(组合框_装甲, unit.armor);
+    SelectById(组合框_仅拥有, unit.requiredHouses);
+    SelectById(abilities_.组合框_车辆变身, unit.transformTarget);
+    SelectTechLevel(unit.techLevel);
+
+    prerequisites_.ShowPrerequisites();
+    prerequisites_.UpdateDeleteControls();
+
+    loaded_ = FormRecord();
+    loadedId_ = id;
+    loadedCategory_ = category;
+    unitLoaded_ = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving a unit
+
+Text UnitFormPanel::ListValue(QComboBox* list) const {
+    const int index = list->currentIndex();
+    if (index < 0) return {};
+    // "None-无" and "不设定-None" mean no value.
+    if (index == 0 && (list == 组合框_死亡武器 || list == 组合框_仅拥有)) return {};
+    const Text item = QtToGbk(list->itemText(index));
+    return list->itemData(index, kWholeIdRole).toBool() ? item : ItemId(item);
+}
+
+Text UnitFormPanel::TechLevelValue() const {
+    const int index = 组合框_科技->currentIndex();
+    if (index < 0) return {};
+    return NumberText(组合框_科技->itemData(index).toLongLong());
+}
+
+UnitRecord UnitFormPanel::FormRecord() const {
+    UnitRecord u;
+    u.prerequisite = QtToGbk(prerequisites_.编辑框_生产前提->text());
+    u.cost = QtToGbk(编辑框_成本->text());
+    u.strength = QtToGbk(编辑框_生命->text());
+    u.buildLimit = QtToGbk(编辑框_限制数量->text());
+    u.speed = QtToGbk(编辑框_速度->text());
+    u.physicalSize = QtToGbk(编辑框_占位->text());
+    u.sight = QtToGbk(编辑框_视野->text());
+    u.passengers = QtToGbk(编辑框_容量->text());
+    u.opportunityFire = 选择框_移动攻击->isChecked();
+    abilities_.ReadAbilities(u);
+    u.primary = ListValue(组合框_主武器);
+    u.secondary = ListValue(组合框_辅武器);
+    u.elitePrimary = ListValue(组合框_主升级);
+    u.eliteSecondary = ListValue(组合框_辅升级);
+    u.deathWeapon = ListValue(组合框_死亡武器);
+    u.armor = ListValue(组合框_装甲);
+    u.techLevel = TechLevelValue();
+    u.requiredHouses = ListValue(组合框_仅拥有);
+    u.transformTarget = ListValue(abilities_.组合框_车辆变身);
+    u.owner = owners_.OwnerText();
+    u.imageName = QtToGbk(图片模型_编辑框->text());
+    return u;
+}
+
+bool UnitFormPanel::FormChanged() const { return unitLoaded_ && FormRecord() != loaded_; }
+
+bool UnitFormPanel::SaveLoadedUnit() {
+    const UnitRecord now = FormRecord();
+    if (rules_.SaveUnit(loadedCategory_, loadedId_, loaded_, now)) {
+        loaded_ = now;
+        services_.sounds->Play(Sound::Success);
+        return true;
+    }
+    ReportWriteFailure(services_, QStringLiteral("保存失败！"));
+    return false;
+}
+
+bool UnitFormPanel::LeaveUnit() {
+    if (!FormChanged()) return true;
+    if (!services_.prompts->Question(kLeaveQuestion, PromptIcon::Information)) {
+        unitLoaded_ = false;  // the edits are dropped
+        return true;
+    }
+    return SaveLoadedUnit();
+}
+
+}  // namespace qm

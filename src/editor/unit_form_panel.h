@@ -1,0 +1,118 @@
+// The unit form: the number boxes, the weapon, armour, tech level and owner-only lists, the
+// picture and the reset and save buttons; and the load and save of the unit it holds, which
+// take in the owners, prerequisites and abilities of the other panels.
+#pragma once
+
+#include <array>
+
+#include "store/gbk_text.h"
+#include "store/rules_document.h"
+#include "ui/services.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace qm {
+
+class AbilitiesPanel;
+class OwnersPanel;
+class PrerequisitesPanel;
+
+class UnitFormPanel {
+public:
+    UnitFormPanel(const Services& services, RulesDocument& rules, OwnersPanel& owners,
+                  PrerequisitesPanel& prerequisites, AbilitiesPanel& abilities)
+        : services_(services), rules_(rules), owners_(owners), prerequisites_(prerequisites),
+          abilities_(abilities) {}
+
+    void BuildForm(QWidget* page);
+
+    // The captions and states of a category, by its registry name.
+    void ShowCategoryFields(const Text& category);
+    // Empties the number boxes and leaves no item chosen in the lists.
+    void ClearFields();
+    // Enables the number boxes a category may have disabled.
+    void EnableFields();
+
+    // Loads the unit of a list item of the category into the cleared form and remembers what
+    // the form then holds.
+    void LoadUnit(const Text& category, const Text& item);
+    // The form holds no unit any more: nothing to save, nothing to ask about.
+    void ForgetUnit() { unitLoaded_ = false; }
+    // True when the form holds the unit with this ID.
+    bool HoldsUnit(const Text& id) const { return unitLoaded_ && id == loadedId_; }
+    // True when the form holds something else than the unit's load (or its last save) gave it.
+    bool FormChanged() const;
+    // Before the form is reloaded or cleared: a changed form asks whether to save it. Yes saves
+    // the loaded unit, No drops the edits. False only when the save failed: stay on the unit.
+    bool LeaveUnit();
+    // Writes what changed in the form into the loaded unit; answers with a sound, and with an
+    // error box when the write failed.
+    bool SaveLoadedUnit();
+
+    // Selects the item of the list whose ID equals id regardless of ASCII letter case (the
+    // last such item), or appends id as a new item and selects it; the whole text of such an
+    // item is its ID, "-" included. An empty id does nothing.
+    static void SelectById(QComboBox* list, const Text& id);
+    // The ID of the selected item, empty when nothing is selected. The first items of
+    // 组合框_死亡武器 ("None-无") and 组合框_仅拥有 ("不设定-None") give the empty text.
+    Text ListValue(QComboBox* list) const;
+    void ShowUnitPicture(const Text& name);
+
+    QLineEdit* 图片模型_编辑框;
+    QLineEdit* 编辑框_成本;
+    QLineEdit* 编辑框_生命;
+    QLabel* 标签_速度_电量;
+    QLineEdit* 编辑框_速度;
+    QLineEdit* 编辑框_视野;
+    QLabel* 标签_占位_距离;
+    QLineEdit* 编辑框_占位;
+    QLineEdit* 编辑框_容量;
+    QCheckBox* 选择框_移动攻击;
+    QCheckBox* 选择框_限制数量;
+    QLineEdit* 编辑框_限制数量;
+
+    QComboBox* 组合框_主武器;
+    QComboBox* 组合框_辅武器;
+    QComboBox* 组合框_主升级;
+    QComboBox* 组合框_辅升级;
+    QComboBox* 组合框_死亡武器;
+    QComboBox* 组合框_装甲;
+    QComboBox* 组合框_科技;
+    QComboBox* 组合框_仅拥有;
+
+    QGroupBox* 分组框3;
+    QLabel* 单位图片;
+    QFrame* 进度条2;
+    QPushButton* 按钮_重置内容;
+    QPushButton* 按钮_保存单位;
+
+private:
+    // The six boxes a reset empties; 编辑框_限制数量 is not among them.
+    std::array<QLineEdit*, 6> NumberBoxes() const;
+    void EnableBuildLimit(bool on);
+    UnitRecord FormRecord() const;
+    void ShowRecord(const UnitRecord& unit);
+    void SelectTechLevel(const Text& techLevel);
+    Text TechLevelValue() const;
+
+    Services services_;
+    RulesDocument& rules_;
+    OwnersPanel& owners_;
+    PrerequisitesPanel& prerequisites_;
+    AbilitiesPanel& abilities_;
+    // The unit in the form and what its load put into the controls; a save writes only what
+    // differs from it and then remembers what it saved.
+    bool unitLoaded_ = false;
+    Text loadedId_;
+    Text loadedCategory_;
+    UnitRecord loaded_;
+};
+
+}  // namespace qm
