@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "editor/unit_form.h"
+#include "editor/form_texts.h"
 #include "ui/controls.h"
 #include "ui/qt_text.h"
 

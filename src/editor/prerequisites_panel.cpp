@@ -8,7 +8,7 @@
 
 #include "catalogue/catalogues.h"
 #include "editor/page_controls.h"
-#include "editor/unit_form.h"
+#include "editor/form_texts.h"
 #include "ui/controls.h"
 #include "ui/qt_text.h"
 

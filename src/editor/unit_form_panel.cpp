@@ -13,7 +13,7 @@
 #include "editor/owners_panel.h"
 #include "editor/page_controls.h"
 #include "editor/prerequisites_panel.h"
-#include "editor/unit_form.h"
+#include "editor/form_texts.h"
 #include "store/registry.h"
 #include "ui/controls.h"
 #include "ui/qt_text.h"

@@ -11,7 +11,7 @@
 
 #include "ui/qt_text.h"
 #include "catalogue/picture_package.h"
-#include "editor/unit_form.h"
+#include "editor/form_texts.h"
 #include "editor_test.h"
 #include "store/backups.h"
 #include "store/profile_file.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "ui/qt_text.h"
-#include "editor/unit_form.h"
+#include "editor/form_texts.h"
 #include "editor_test.h"
 #include "store/profile_file.h"
 

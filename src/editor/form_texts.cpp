@@ -1,4 +1,4 @@
-#include "editor/unit_form.h"
+#include "editor/form_texts.h"
 
 namespace qm {
 
