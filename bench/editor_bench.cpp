@@ -2,6 +2,8 @@
 // form cleared, the record loaded, lists matched, owners, prerequisites, picture and the status
 // bar's findings shown), also right after another program changed the file, and switching the
 // category (the list refilled, the form reset). Runs offscreen.
+#include <array>
+
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -61,12 +63,18 @@ QTreeWidgetItem* Row(qm::EditorWindow& w, const std::string& id) {
     return found.isEmpty() ? nullptr : found.front();
 }
 
-// Two vehicles in turn, so every selection is a change: a stock tank and a generated one.
+// The vehicles shown, and two rows of them to select in turn, so every selection is a change:
+// a stock tank and a generated one.
+bool TwoVehicles(qm::EditorWindow& w, std::array<QTreeWidgetItem*, 2>& rows) {
+    w.工具条项目[4]->trigger();
+    rows = {Row(w, "MTNK"), Row(w, qmbench::BenchUnitId(370))};
+    return rows[0] && rows[1];
+}
+
 void BM_SelectUnit(benchmark::State& state) {
     qm::EditorWindow& w = *Editor(state.range(0)).editor;
-    w.工具条项目[4]->trigger();
-    QTreeWidgetItem* rows[] = {Row(w, "MTNK"), Row(w, qmbench::BenchUnitId(370))};
-    if (!rows[0] || !rows[1]) {
+    std::array<QTreeWidgetItem*, 2> rows;
+    if (!TwoVehicles(w, rows)) {
         state.SkipWithError("units not listed");
         return;
     }
@@ -80,9 +88,8 @@ BENCHMARK(BM_SelectUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // for the form and for the status bar's findings.
 void BM_SelectUnitChangedFile(benchmark::State& state) {
     qm::EditorWindow& w = *Editor(state.range(0)).editor;
-    w.工具条项目[4]->trigger();
-    QTreeWidgetItem* rows[] = {Row(w, "MTNK"), Row(w, qmbench::BenchUnitId(370))};
-    if (!rows[0] || !rows[1]) {
+    std::array<QTreeWidgetItem*, 2> rows;
+    if (!TwoVehicles(w, rows)) {
         state.SkipWithError("units not listed");
         return;
     }
