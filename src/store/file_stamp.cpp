@@ -20,7 +20,9 @@ bool SameTime(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-FileStamp StampOf(const struct stat& st) {
+}  // namespace
+
+FileStamp FileStamp::Of(const struct stat& st) {
     FileStamp s;
     s.dev = st.st_dev;
     s.ino = st.st_ino;
@@ -30,12 +32,15 @@ FileStamp StampOf(const struct stat& st) {
     return s;
 }
 
-}  // namespace
+bool FileStamp::Matches(const struct stat& st) const {
+    return st.st_dev == dev && st.st_ino == ino && st.st_size == size &&
+           SameTime(st.st_mtim, mtime) && SameTime(st.st_ctim, ctime);
+}
 
 bool StampFile(const std::string& path, FileStamp& stamp) {
     struct stat st;
     if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    stamp = StampOf(st);
+    stamp = FileStamp::Of(st);
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
     const long long latest = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim));
@@ -47,8 +52,7 @@ bool FileStamp::StillHolds(const std::string& path) const {
     if (!settled) return false;
     struct stat st;
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    return st.st_dev == dev && st.st_ino == ino && st.st_size == size &&
-           SameTime(st.st_mtim, mtime) && SameTime(st.st_ctim, ctime);
+    return Matches(st);
 }
 
 }  // namespace qm

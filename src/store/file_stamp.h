@@ -18,6 +18,10 @@ struct FileStamp {
     // write within the same clock tick would leave them unchanged; such a stamp proves nothing.
     bool settled = false;
 
+    // The identity a stat gives (`settled` left false).
+    static FileStamp Of(const struct stat& st);
+    // True when the stat shows the same file with the same size and times.
+    bool Matches(const struct stat& st) const;
     // True when the file still carries this stamp and the stamp is settled.
     bool StillHolds(const std::string& path) const;
 };

@@ -81,11 +81,7 @@ public:
     }
 
     static void Remember(ProfileFile& f, const struct stat& st) {
-        f.dev = st.st_dev;
-        f.ino = st.st_ino;
-        f.size = st.st_size;
-        f.mtime = st.st_mtim;
-        f.ctime = st.st_ctim;
+        f.stamp = FileStamp::Of(st);
         // File times come from the coarse clock (or finer); a change time not before its
         // current tick may be shared by a change still to come.
         struct timespec now;
@@ -95,9 +91,7 @@ public:
     }
 
     static bool SameIdentity(const ProfileFile& f, const struct stat& st) {
-        return f.dev == st.st_dev && f.ino == st.st_ino && f.size == st.st_size &&
-               f.mtime.tv_sec == st.st_mtim.tv_sec && f.mtime.tv_nsec == st.st_mtim.tv_nsec &&
-               f.ctime.tv_sec == st.st_ctim.tv_sec && f.ctime.tv_nsec == st.st_ctim.tv_nsec;
+        return f.stamp.Matches(st);
     }
 
     // Whether the file on disk is still the one `f` was read from (the writer lock is held, so

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/file_stamp.h"
 #include "store/gbk_text.h"
 
 namespace qm {
@@ -41,13 +42,10 @@ struct ProfileFile {
     std::string line_end = "\r\n";                    // used for inserted lines
     bool pending = false;  // changed in memory by a batch, not yet written
 
-    // Identity of the file on disk that these bytes came from.
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = -1;
-    struct timespec mtime {};
-    struct timespec ctime {};  // no program can set the change time back
-    bool racy = false;         // taken in the clock tick of the last change: check the content
+    // Identity of the file on disk that these bytes came from; no program can set its change
+    // time back.
+    FileStamp stamp;
+    bool racy = false;  // taken in the clock tick of the last change: check the content
 
     void Parse();
     SectionBlock* FindSection(const Text& upper_name);
