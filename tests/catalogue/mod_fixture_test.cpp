@@ -112,6 +112,36 @@ TEST_P(ModFixtureTest, CheckFindsWhatTheGameWouldNot) {
     }
 }
 
+// The fixture grown to the size of a large mod: 2.5 MB with hundreds of "+=" units, GBK comments,
+// tabs and repeated keys. Saving every unit untouched still changes not one byte.
+TEST_P(ModFixtureTest, ALargeModSavedUntouchedStaysTheSame) {
+    std::string big = original;
+    std::string units, sections;
+    for (int i = 0; i < 600; ++i) {
+        const std::string id = "BIG" + std::to_string(i);
+        units += "+=" + id + "\t; " + Gbk("生成的单位") + "\r\n";
+        sections += "\r\n[" + id + "]\r\nCost=" + std::to_string(100 + i) + " ; " + Gbk("价格") +
+                    "\r\nPrimary=105mm\r\nPrimary=M60\r\nCrusher=Yes\r\nOwner=Americans, French\r\n";
+    }
+    const size_t registry = big.find("+=MYTANK");
+    ASSERT_NE(registry, std::string::npos);
+    big.insert(big.find('\n', registry) + 1, units);
+    big += sections;
+    while (big.size() < 2500 * 1024) big += ";" + Gbk("填充的注释行，模组常有长长的说明") + "\r\n";
+    qmtest::Spit(qm::RulesPath, big);
+
+    const TextList vehicles = qm::RegistryIds(qm::RulesPath, qm::kVehicleTypes);
+    ASSERT_EQ(vehicles.size(), 604u);
+    for (const Text& id : vehicles) {
+        qm::UnitRecord loaded;
+        ASSERT_TRUE(rules.LoadUnit(qm::kVehicleTypes, id, loaded));
+        ASSERT_TRUE(rules.SaveUnit(qm::kVehicleTypes, id, loaded, loaded));
+    }
+    const qm::GeneralSettings settings = rules.LoadGeneralSettings();
+    ASSERT_TRUE(rules.SaveGeneralSettings(settings, settings));
+    EXPECT_EQ(Bytes(), big);
+}
+
 INSTANTIATE_TEST_SUITE_P(Mods, ModFixtureTest, ::testing::Values("mod_gbk.ini", "mod_utf8_bom.ini"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).find("utf8") != std::string::npos
