@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the programs of this build (scripts/package --from-build, so
 # nothing is built twice), unpacks it with dpkg-deb -x into a temporary root and checks it:
-# the file list, the Depends, the desktop entry and the AppStream file, quillmere-ini
+# nothing written into the build and every file but the programs from this tree, the file list,
+# the Depends, the desktop entry and the AppStream file, the manual pages, quillmere-ini
 # --version and template yr, and the editor's first run offscreen with HOME inside the root.
 # Install.ini and Picture.pic must land in HOME/.config/quillmere and nothing beside the
 # program.
@@ -18,11 +19,26 @@ for tool in desktop-file-validate appstreamcli; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
 done
 
+# The build to package from holds the programs under test and what a build configured from
+# another tree once put beside them (a control file of the old games section). Nothing in it
+# may change; the paths are given relative to the caller's folder.
+from="$work/build"
+mkdir -p "$from/bin" "$from/packaging"
+cp "$build/bin/quillmere" "$build/bin/quillmere-ini" "$from/bin/"
+sed 's/^Section: .*/Section: games/' "$source/packaging/control.in" > "$from/packaging/control"
+snapshot() { (cd "$from" && find . -printf '%p %s %m %T@\n' | LC_ALL=C sort); }
+build_before=$(snapshot)
+
 # One package, named after the version set in the top CMakeLists.txt.
-deb=$("$source/scripts/package" --from-build "$build" --output "$work/out")
+deb=$(cd "$work" && "$source/scripts/package" --from-build build --output out)
+[ "$(snapshot)" = "$build_before" ] ||
+  fail "the build changed: $(diff <(echo "$build_before") <(snapshot))"
 version=$(sed -n 's/^project(quillmere VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 name="quillmere_${version}_$(dpkg --print-architecture).deb"
 [ "$(ls "$work/out")" = "$name" ] || fail "expected exactly $name, found: $(ls "$work/out")"
+[ "$deb" = "$work/out/$name" ] || fail "printed $deb"
+[ "$(dpkg-deb -f "$deb" Section)" = "$(sed -n 's/^Section: //p' "$source/packaging/control.in")" ] ||
+  fail "Section $(dpkg-deb -f "$deb" Section) is not this tree's"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libc6; do
@@ -34,6 +50,8 @@ dpkg-deb -x "$deb" "$root"
 expected="usr/bin/quillmere
 usr/bin/quillmere-ini
 usr/share/applications/quillmere.desktop
+usr/share/doc/quillmere/changelog.gz
+usr/share/doc/quillmere/copyright
 usr/share/icons/hicolor/128x128/apps/quillmere.png
 usr/share/icons/hicolor/16x16/apps/quillmere.png
 usr/share/icons/hicolor/24x24/apps/quillmere.png
@@ -42,11 +60,22 @@ usr/share/icons/hicolor/32x32/apps/quillmere.png
 usr/share/icons/hicolor/48x48/apps/quillmere.png
 usr/share/icons/hicolor/64x64/apps/quillmere.png
 usr/share/icons/hicolor/scalable/apps/quillmere.svg
+usr/share/lintian/overrides/quillmere
+usr/share/man/man1/quillmere-ini.1.gz
+usr/share/man/man1/quillmere.1.gz
 usr/share/metainfo/org.quillmere.Quillmere.metainfo.xml
 usr/share/quillmere/None.pic"
 files() { (cd "$root" && find usr -type f | LC_ALL=C sort); }
 diff <(echo "$expected") <(files) >&2 || fail "the package's files differ (- expected, + found)"
 cmp -s "$root/usr/share/quillmere/None.pic" "$source/assets/None.pic" || fail "None.pic differs"
+doc="$root/usr/share/doc/quillmere"
+cmp -s "$doc/copyright" "$source/packaging/copyright" || fail "copyright differs"
+cmp -s <(gzip -dc "$doc/changelog.gz") "$source/packaging/changelog" || fail "changelog differs"
+for page in quillmere quillmere-ini; do
+  cmp -s <(gzip -dc "$root/usr/share/man/man1/$page.1.gz") \
+    <(sed "s/@PROJECT_VERSION@/$version/" "$source/packaging/man/$page.1") ||
+    fail "manual page $page.1 differs from this tree's"
+done
 desktop-file-validate "$root/usr/share/applications/quillmere.desktop" || fail "desktop entry"
 grep -q '^Name\[zh_CN\]=' "$root/usr/share/applications/quillmere.desktop" || fail "no zh_CN name"
 grep -q '^Comment\[zh_CN\]=' "$root/usr/share/applications/quillmere.desktop" || fail "no zh_CN comment"
