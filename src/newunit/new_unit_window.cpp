@@ -35,6 +35,8 @@ Text NewUnitMovement;
 namespace {
 
 const QString kChooseAppearance = QStringLiteral("请选择单位外观...");
+const QString kChooseAppearanceFirst =
+    QStringLiteral("请先选择单位外观！\r\n\r\n新单位将使用所选单位的外观。");
 const QString kEditNowQuestion = QStringLiteral(
     "您必须对新建的单位做修改，否则该单位不能被使用！\r\n\r\n是否现在修改？！\r\n\r\n"
     "新建的单位将出现在单位列表的最下面！！！");
@@ -254,7 +256,13 @@ void NewUnitWindow::GenerateUnit() {
     if (RefuseId(typed)) return;
     const Text id = QtToGbk(typed);
 
+    // A unit without art shows nothing in the game: the look must be chosen first.
     const Text image = NewUnitImage();
+    if (image.empty()) {
+        services_.prompts->Message(kChooseAppearanceFirst, PromptIcon::Information);
+        services_.sounds->Play(Sound::Failure);
+        return;
+    }
     if (!Rules.CreateUnit(NewUnitRegistry, NewUnitKind, id, NewUnitMovement, image)) {
         ReportWriteFailure(services_, QStringLiteral("生成失败！"));
         return;

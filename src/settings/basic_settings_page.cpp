@@ -36,6 +36,28 @@ constexpr BasicBox kBasicBoxes[] = {
     {&BasicSettingsPage::基本_心灵控制, &GeneralSettings::psychicDominator},
 };
 
+// "UnitCount" and "MaxUnitCount", "CrateMinimum" and "CrateMaximum": one box each.
+struct PairNote {
+    QLabel* BasicSettingsPage::*note;
+    Text GeneralSettings::*value;
+};
+constexpr PairNote kPairNotes[] = {
+    {&BasicSettingsPage::标签_初始部队两值, &GeneralSettings::unitCount},
+    {&BasicSettingsPage::标签_宝箱数量两值, &GeneralSettings::crateCount},
+};
+
+const QString kNothingToSave = QStringLiteral("没有修改，文件未改动。");
+
+// The money range the game handles safely.
+bool MoneyOutOfRange(const Text& money) {
+    const long long n = LeadingNumber(money);
+    return n < 1 || n > 50000;
+}
+
+QString ShownValue(const Text& value) {
+    return value.empty() ? QStringLiteral("空") : GbkToQt(value);
+}
+
 }  // namespace
 
 BasicSettingsPage::BasicSettingsPage(const Services& services, RulesDocument& rules)
@@ -81,6 +103,20 @@ void BasicSettingsPage::BuildBasicPage(QStackedWidget* pages) {
         OnEvent(box, QEvent::FocusIn, [this] { 按钮_基本取消->setText(kCancelEditsCaption); });
         this->*row.box = box;
     }
+    // Each note sits under its box, in the gap before the next row, as wide as label and box.
+    const struct {
+        QLabel* BasicSettingsPage::*note;
+        const char* name;
+        int x, y;
+    } notes[] = {{&BasicSettingsPage::标签_初始部队两值, "标签_初始部队两值", 14, 128},
+                 {&BasicSettingsPage::标签_宝箱数量两值, "标签_宝箱数量两值", 191, 70}};
+    for (const auto& n : notes) {
+        auto* note = MakeControl<QLabel>(page, n.name, n.x, n.y, 146, 13);
+        note->setFont(PixelFont(10));
+        SetTextColour(note, QColor(160, 60, 0));
+        note->hide();
+        this->*n.note = note;
+    }
     进度条2 = MakeSeparatorLine(page, "进度条2", 175, 59, 2, 159);
     进度条3 = MakeSeparatorLine(page, "进度条3", 8, 225, 336, 6);
     按钮_保存基本 = MakeControl<QPushButton>(page, "按钮_保存基本", QStringLiteral("保存修改"), 81, 240, 78, 24);
@@ -99,7 +135,33 @@ void BasicSettingsPage::LoadBasicBoxes() {
     for (const BasicBox& b : kBasicBoxes) (this->*b.box)->setText(GbkToQt(loadedSettings_.*b.value));
     // What the boxes show now is what a save compares with: a box that reads the same text
     // after a round trip through the widget is unchanged.
-    for (const BasicBox& b : kBasicBoxes) loadedSettings_.*b.value = QtToGbk((this->*b.box)->text());
+    loadedSettings_ = ShownSettings();
+    ShowPairNotes();
+}
+
+GeneralSettings BasicSettingsPage::ShownSettings() const {
+    GeneralSettings shown;
+    for (const BasicBox& b : kBasicBoxes) shown.*b.value = QtToGbk((this->*b.box)->text());
+    return shown;
+}
+
+void BasicSettingsPage::ShowPairNotes() {
+    for (const PairNote& n : kPairNotes) {
+        QLabel* note = this->*n.note;
+        const PairedKeys pair = rules_.LoadPairedKeys(n.value);
+        const bool differ = pair.firstKey && pair.first != pair.second;
+        note->setVisible(differ);
+        if (!differ) {
+            note->clear();
+            note->setToolTip({});
+            continue;
+        }
+        note->setText(QStringLiteral("文件中两值不同：%1 / %2")
+                          .arg(ShownValue(pair.first), ShownValue(pair.second)));
+        note->setToolTip(QStringLiteral("%1=%2，%3=%4\n保存时两项都写为框中的值。")
+                             .arg(QString::fromLatin1(pair.firstKey), GbkToQt(pair.first),
+                                  QString::fromLatin1(pair.secondKey), GbkToQt(pair.second)));
+    }
 }
 
 void BasicSettingsPage::GreyYurisRevengeBoxes(bool yurisRevenge) {
@@ -113,9 +175,19 @@ void BasicSettingsPage::GreyYurisRevengeBoxes(bool yurisRevenge) {
 
 void BasicSettingsPage::SaveBasic() {
     Prompts& prompts = *services_.prompts;
-    const long long minMoney = NumberOf(基本_金钱最小->text());
-    const long long maxMoney = NumberOf(基本_金钱最大->text());
-    const bool outOfRange = minMoney < 1 || minMoney > 50000 || maxMoney < 1 || maxMoney > 50000;
+    const GeneralSettings settings = ShownSettings();
+    if (settings == loadedSettings_) {
+        prompts.Message(kNothingToSave, PromptIcon::Information);
+        按钮_基本取消->setText(kCloseCaption);
+        return;
+    }
+    // Only a money box the user changed is checked: a mod's own values beyond the range are
+    // not written by this save and need no question.
+    auto changedOutOfRange = [&](Text GeneralSettings::*money) {
+        return settings.*money != loadedSettings_.*money && MoneyOutOfRange(settings.*money);
+    };
+    const bool outOfRange =
+        changedOutOfRange(&GeneralSettings::minMoney) || changedOutOfRange(&GeneralSettings::maxMoney);
     if (outOfRange &&
         !prompts.Question(QStringLiteral("金钱数不能低于‘1’，也最好不要超过‘50000’\r\n\r\n"
                                          "否则数据有可能溢出。\r\n\r\n是否确定修改？"),
@@ -124,8 +196,6 @@ void BasicSettingsPage::SaveBasic() {
         return;
     }
 
-    GeneralSettings settings;
-    for (const BasicBox& b : kBasicBoxes) settings.*b.value = QtToGbk((this->*b.box)->text());
     if (!rules_.SaveGeneralSettings(loadedSettings_, settings)) {
         // The boxes keep the user's texts, so the save can be tried again.
         ReportFailedSave(services_);

@@ -33,6 +33,10 @@ public:
     QLineEdit* 基本_心灵控制;
     QLabel* 标签12;  // beside 基本_基因突变
     QLabel* 标签13;  // beside 基本_心灵控制
+    // Under 基本_初始部队 and 基本_宝箱数量, each of which writes two keys: shown only when the
+    // file's two values differ, with both of them, so a save that sets both is no surprise.
+    QLabel* 标签_初始部队两值;
+    QLabel* 标签_宝箱数量两值;
     QFrame* 进度条2;
     QFrame* 进度条3;
     QPushButton* 按钮_保存基本;
@@ -54,6 +58,9 @@ protected:
 
 private:
     void SaveBasic();
+    GeneralSettings ShownSettings() const;
+    // Shows or hides the notes under the two boxes that write two keys.
+    void ShowPairNotes();
 
     Services services_;
     RulesDocument& rules_;

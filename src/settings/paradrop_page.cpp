@@ -1,8 +1,12 @@
 #include "settings/paradrop_page.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +47,74 @@ const Text& EmptyUnitMark() {
 // A text with every blank removed, as GBK.
 Text WithoutBlanks(const QString& text) { return RemoveBlanks(QtToGbk(text)); }
 
+// The ID of a display item: its text before the first "-".
+QString ItemIdOf(const QString& item) { return item.section(u'-', 0, 0); }
+
+// The row of the first item whose ID is `id`, letter case aside (the game reads IDs so), or
+// -1 when no item has it.
+int RowOfId(const QAbstractItemModel* model, int column, const QString& id) {
+    if (!model || id.isEmpty()) return -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString item = model->index(row, column).data().toString();
+        if (ItemIdOf(item).compare(id, Qt::CaseInsensitive) == 0) return row;
+    }
+    return -1;
+}
+
+// Type-ahead in the unit choice. Typing searches the list as in any list (letters typed in
+// quick succession add up, a repeated letter steps on), except that when the typed text is a
+// whole ID that unit is picked before those whose IDs only start with it: "GGI" picks GGI,
+// not GGISG. Watches the closed combo box and its open list alike.
+class ExactIdTypeAhead : public QObject {
+public:
+    explicit ExactIdTypeAhead(QComboBox* combo) : QObject(combo), combo_(combo) {
+        combo->installEventFilter(this);
+        combo->view()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const QString text = key->text();
+        const auto commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace() ||
+            (key->modifiers() & commands))
+            return false;
+
+        QAbstractItemView* view = combo_->view();
+        QAbstractItemModel* model = combo_->model();
+        const int column = combo_->modelColumn();
+        const bool closed = watched == combo_;
+        if (closed) view->setCurrentIndex(model->index(combo_->currentIndex(), column));
+        const int before = view->currentIndex().row();
+
+        // The typed text is gathered by the rule the list's own search follows; that search
+        // runs first and the whole ID, when there is one, overrides it.
+        const qint64 since = typedTimer_.isValid() ? typedTimer_.restart() : -1;
+        if (!typedTimer_.isValid()) typedTimer_.start();
+        if (since < 0 || since > QApplication::keyboardInputInterval())
+            typed_ = text;
+        else
+            typed_ += text;
+        view->keyboardSearch(text);
+        const int exact = RowOfId(model, column, typed_);
+        if (exact >= 0) view->setCurrentIndex(model->index(exact, column));
+
+        // Closed, the choice follows at once, as a choice made by the user.
+        const int row = view->currentIndex().row();
+        if (closed && row >= 0 && row != before) {
+            combo_->setCurrentIndex(row);
+            emit combo_->activated(row);
+        }
+        return true;
+    }
+
+private:
+    QComboBox* combo_;
+    QElapsedTimer typedTimer_;
+    QString typed_;
+};
+
 }  // namespace
 
 ParadropPage::ParadropPage(const Services& services, RulesDocument& rules)
@@ -67,6 +139,7 @@ void ParadropPage::BuildParadropPage(QStackedWidget* pages) {
     组合框_国家选择->setCurrentIndex(-1);
     标签17 = MakeControl<QLabel>(page, "标签17", QStringLiteral("伞兵空降兵种："), 14, 118, 83, 13);
     组合框_兵种选择 = MakeControl<QComboBox>(page, "组合框_兵种选择", 97, 114, 184, 20);
+    new ExactIdTypeAhead(组合框_兵种选择);
     组合框_兵种选择->setEnabled(false);
     标签16 = MakeControl<QLabel>(page, "标签16", QStringLiteral("投放兵种数量："), 14, 144, 83, 13);
     编辑框_兵种数量 = MakeControl<QLineEdit>(page, "编辑框_兵种数量", QStringLiteral("0"), 96, 141, 184, 18);
@@ -105,6 +178,7 @@ void ParadropPage::BuildParadropPage(QStackedWidget* pages) {
         if (!current) return;
         按钮_修改兵种->setEnabled(true);
         按钮_删除兵种->setEnabled(true);
+        ShowRowInBoxes(*current);
     });
     QObject::connect(按钮_添加兵种, &QPushButton::clicked, page, [this] { AddUnit(); });
     QObject::connect(按钮_修改兵种, &QPushButton::clicked, page, [this] { ModifyUnit(); });
@@ -134,6 +208,14 @@ void ParadropPage::AddRow(const QString& unit, const QString& count) {
     auto* row = new QTreeWidgetItem(兵种列表);
     row->setText(1, unit);
     row->setText(2, count);
+}
+
+void ParadropPage::ShowRowInBoxes(const QTreeWidgetItem& row) {
+    // A unit the choice does not offer ("<空的>", a unit the file no longer lists) leaves no
+    // unit chosen, so "修改" asks for one rather than writing an old choice into the row.
+    组合框_兵种选择->setCurrentIndex(RowOfId(组合框_兵种选择->model(), 组合框_兵种选择->modelColumn(),
+                                             row.text(1).trimmed()));
+    编辑框_兵种数量->setText(row.text(2));
 }
 
 void ParadropPage::SideChosen(int index) {

@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace qm {
@@ -72,6 +73,9 @@ private:
     void SaveParadrop();
     void MarkListEdited();
     void AddRow(const QString& unit, const QString& count);
+    // Puts a row's unit into the unit choice and its count into the count box, so that
+    // "修改" starts from the row.
+    void ShowRowInBoxes(const QTreeWidgetItem& row);
     // Shows a side's lists as rows: one row as they stand when neither holds a comma, else
     // piece by piece, counts padded with "0" and units with "<空的>".
     void ShowRows(const ParadropList& list);

@@ -90,6 +90,14 @@ GeneralSettings RulesDocument::LoadGeneralSettings() const {
     return s;
 }
 
+PairedKeys RulesDocument::LoadPairedKeys(Text GeneralSettings::*box) const {
+    for (const GeneralBox& b : kGeneralBoxes) {
+        if (b.text != box || !b.secondKey) continue;
+        return {b.key, Read(b.section, b.key), b.secondKey, Read(b.section, b.secondKey)};
+    }
+    return {};
+}
+
 bool RulesDocument::SaveGeneralSettings(const GeneralSettings& loaded, const GeneralSettings& s) {
     RulesWriter w;
     for (const GeneralBox& b : kGeneralBoxes) {

@@ -62,18 +62,20 @@ constexpr const char* kShipLocomotor = "{2BEA74E1-7CCA-11d3-BE14-00104B62A16C}";
 struct Movement {
     const char* name;  // UTF-8; compared as GBK
     const char* zone;  // "MovementZone" and "MovementRestrictedTo"
-    const char* speedType;
-    const char* locomotor;          // infantry
-    const char* otherLocomotor;     // every other category
+    const char* speedType;       // infantry
+    const char* otherSpeedType;  // every other category
+    const char* locomotor;       // infantry
+    const char* otherLocomotor;  // every other category
 };
 
-// Matched in this order. Walking infantry walk; a walking vehicle drives.
+// Matched in this order. Walking infantry walk on foot; a walking vehicle drives on tracks
+// ("Foot" is the infantry's speed type, the game's own vehicles take "Track").
 constexpr Movement kMovements[] = {
-    {"飞行", "Fly", "Hover", kJumpjetLocomotor, kJumpjetLocomotor},
-    {"步行", "Normal", "Foot", kWalkLocomotor, kDriveLocomotor},
-    {"两栖", "Amphibious", "Hover", kHoverLocomotor, kHoverLocomotor},
-    {"传送", "Infantry", "", kTeleportLocomotor, kTeleportLocomotor},
-    {"航行", "Water", "Float", kShipLocomotor, kShipLocomotor},
+    {"飞行", "Fly", "Hover", "Hover", kJumpjetLocomotor, kJumpjetLocomotor},
+    {"步行", "Normal", "Foot", "Track", kWalkLocomotor, kDriveLocomotor},
+    {"两栖", "Amphibious", "Hover", "Hover", kHoverLocomotor, kHoverLocomotor},
+    {"传送", "Infantry", "", "", kTeleportLocomotor, kTeleportLocomotor},
+    {"航行", "Water", "Float", "Float", kShipLocomotor, kShipLocomotor},
 };
 
 const Movement* FindMovement(const Text& movement) {
@@ -159,7 +161,7 @@ bool RulesDocument::CreateUnit(const Text& registry, const Text& kind, const Tex
     if (m) {
         w.Put(id, "MovementZone", m->zone);
         w.Put(id, "MovementRestrictedTo", m->zone);
-        w.Put(id, "SpeedType", m->speedType);
+        w.Put(id, "SpeedType", infantry ? m->speedType : m->otherSpeedType);
         w.Put(id, "Locomotor", infantry ? m->locomotor : m->otherLocomotor);
     }
     return w.Finish();

@@ -84,6 +84,15 @@ struct GeneralSettings {
     bool operator==(const GeneralSettings&) const = default;
 };
 
+// The two keys behind one box of the basic settings page, with the file's values as the game
+// reads them. Key names are null for a box that feeds one key.
+struct PairedKeys {
+    const char* firstKey = nullptr;
+    Text first;
+    const char* secondKey = nullptr;
+    Text second;
+};
+
 // The paradrop of one side: unit IDs and the number of each, both joined by ",".
 struct ParadropList {
     Text units;   // "...ParaDropInf" of General
@@ -150,6 +159,10 @@ public:
     // A box that shows two keys gets the second key, or the first when the second is empty.
     // The Yuri's Revenge boxes stay empty for Red Alert 2.
     GeneralSettings LoadGeneralSettings() const;
+
+    // The keys a box feeds and their values ("UnitCount" and "MaxUnitCount" for unitCount,
+    // "CrateMinimum" and "CrateMaximum" for crateCount); empty for any other box.
+    PairedKeys LoadPairedKeys(Text GeneralSettings::*box) const;
 
     // Writes each box that differs from what was loaded; a box that shows two keys writes its
     // text to both. False when a write failed.

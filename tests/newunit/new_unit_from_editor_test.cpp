@@ -151,6 +151,7 @@ TEST_F(NewUnitFromEditorTest, YesShowsTheNewUnitLastInTheEditorsList) {
     prompts.AnswerNo();
     WhenWizardOpen([&](NewUnitWindow& w) {
         w.编辑框_新单位名称->setText(QStringLiteral("Tank1"));
+        w.组合框_外观->setCurrentIndex(1);  // any look will do
         QTest::mouseClick(w.按钮_生成单位, Qt::LeftButton);
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(EditorRows(), before);
@@ -162,6 +163,7 @@ TEST_F(NewUnitFromEditorTest, YesShowsTheNewUnitLastInTheEditorsList) {
     prompts.AnswerYes();
     WhenWizardOpen([&](NewUnitWindow& w) {
         w.编辑框_新单位名称->setText(QStringLiteral("Tank2"));
+        w.组合框_外观->setCurrentIndex(1);  // any look will do
         QTest::mouseClick(w.按钮_生成单位, Qt::LeftButton);
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(EditorRows(), after);

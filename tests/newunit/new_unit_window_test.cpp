@@ -57,6 +57,7 @@ const Lines& kFly = qmtest::kNewUnitFlyLines;
 const char* const kJumpjet = "{92612C46-F71F-11d1-AC9F-006008055BB5}";
 const char* const kWalk = "{4A582744-9839-11d1-B709-00A024DDAFD1}";
 const char* const kHover = "{4A582742-9839-11d1-B709-00A024DDAFD1}";
+const char* const kDrive = "{4A582741-9839-11d1-B709-00A024DDAFD1}";
 
 Lines MovementLines(const std::string& zone, const std::string& speed, const std::string& loco) {
     return {"MovementZone=" + zone, "MovementRestrictedTo=" + zone, "SpeedType=" + speed,
@@ -351,13 +352,21 @@ TEST_F(NewUnitWindowTest, GeneratesEachKindOfUnit) {
                                kCommon,
                                MovementLines("Amphibious", "Hover", kHover)}),
          "[VehicleTypes-new]\r\n0=Tank1\r\n"},
-        {"vehicle teleporting, no appearance", 2, nullptr, "单选框_传送方式", nullptr, "Tank2", "传送",
+        {"vehicle teleporting", 2, nullptr, "单选框_传送方式", "HTNK", "Tank2", "传送",
          kRulesHead + kRulesVehicles + "5=Tank2\r\n" + kRulesAircraft + kRulesBuildings + kRulesUnits +
-             Section("Tank2", {{"UIName=Name:Tank2", "Name=Tank2", "Image=", "Points=15", "Size=8",
+             Section("Tank2", {{"UIName=Name:Tank2", "Name=Tank2", "Image=HTNK", "Points=15", "Size=8",
                                 "Category=AFV"},
                                kCommon,
                                MovementLines("Infantry", "", "{4A582747-9839-11d1-B709-00A024DDAFD1}")}),
          "[VehicleTypes-new]\r\n0=Tank2\r\n"},
+        // A walking vehicle drives: "Foot" is for infantry only.
+        {"vehicle walking", 2, nullptr, "单选框_步行方式", "MTNK", "Tank3", "步行",
+         kRulesHead + kRulesVehicles + "5=Tank3\r\n" + kRulesAircraft + kRulesBuildings + kRulesUnits +
+             Section("Tank3", {{"UIName=Name:Tank3", "Name=Tank3", "Image=MTNK", "Points=15", "Size=8",
+                                "Category=AFV"},
+                               kCommon,
+                               MovementLines("Normal", "Track", kDrive)}),
+         "[VehicleTypes-new]\r\n0=Tank3\r\n"},
         {"ship sailing", 2, "单选框_船只", "单选框_航行", "DEST", "Boat1", "航行",
          kRulesHead + kRulesVehicles + "5=Boat1\r\n" + kRulesAircraft + kRulesBuildings + kRulesUnits +
              Section("Boat1", {{"UIName=Name:Boat1", "Name=Boat1", "Image=DEST", "Points=15", "Size=3",
@@ -464,6 +473,39 @@ TEST_F(NewUnitWindowTest, RefusesIdsThatAreTakenOrNotPlain) {
     }
 }
 
+// With "请选择单位外观..." selected the unit would have no art: refused like a taken ID, and
+// nothing is written, whatever the category and whether a look was chosen before.
+TEST_F(NewUnitWindowTest, RefusesToGenerateWithoutAnAppearance) {
+    for (int category : {1, 2, 3, 4}) {
+        for (bool chosenBefore : {false, true}) {
+            SCOPED_TRACE(std::to_string(category) + (chosenBefore ? " chosen, then back" : ""));
+            prompts.Clear();
+            sounds.played.clear();
+            auto w = Open(category);
+            if (chosenBefore) {
+                Choose(*w, kWithPicture.at(qm::NewUnitRegistry));
+                w->组合框_外观->setCurrentIndex(0);
+            }
+            ASSERT_EQ(w->组合框_外观->currentText(), QStringLiteral("请选择单位外观..."));
+            size_t soundsAtMessage = 99;
+            prompts.onShow = [&](const ShownPrompt&) { soundsAtMessage = sounds.played.size(); };
+            Generate(*w, "Fresh1");
+            prompts.onShow = nullptr;
+            ASSERT_EQ(prompts.shown().size(), 1u);
+            const ShownPrompt& m = prompts.shown()[0];
+            EXPECT_EQ(m.kind, ShownPrompt::Kind::Message);
+            EXPECT_EQ(m.text, QStringLiteral("请先选择单位外观！\r\n\r\n新单位将使用所选单位的外观。"));
+            EXPECT_EQ(m.caption, QStringLiteral("信息："));
+            EXPECT_EQ(m.icon, PromptIcon::Information);
+            EXPECT_EQ(soundsAtMessage, 0u) << "the sound follows the message";
+            EXPECT_EQ(sounds.played, std::vector<Sound>{Sound::Failure});
+            EXPECT_EQ(Slurp(qm::RulesPath), kRules);
+            EXPECT_FALSE(qm::FileExists(SettingsFile()));
+            EXPECT_TRUE(edits.empty());
+        }
+    }
+}
+
 // Real mods use "_" in their IDs; the wizard takes it.
 TEST_F(NewUnitWindowTest, AcceptsAnIdWithAnUnderscore) {
     auto w = Open(2);
@@ -477,6 +519,7 @@ TEST_F(NewUnitWindowTest, AcceptsAnIdWithAnUnderscore) {
 // The log numbers the generated units of a registry; the same ID again is refused.
 TEST_F(NewUnitWindowTest, LogCountsUnitsAndTheSameIdIsRefusedTheSecondTime) {
     auto w = Open(2);
+    Choose(*w, "MTNK");
     Generate(*w, "Tank1");
     const std::string rulesAfterFirst = Slurp(qm::RulesPath);
     Generate(*w, "Tank1");
@@ -523,6 +566,7 @@ TEST_F(NewUnitWindowTest, YesAsksTheEditorToShowItsCategoryAgain) {
         };
         tc.yes ? prompts.AnswerYes() : prompts.AnswerNo();
         auto w = Open(2);
+        Choose(*w, "MTNK");
         Generate(*w, QString::fromStdString(id));
         EXPECT_EQ(edits, tc.edits);
         if (tc.yes) {
@@ -541,6 +585,7 @@ TEST_F(NewUnitWindowTest, YesAsksTheEditorToShowItsCategoryAgain) {
 TEST_F(NewUnitWindowTest, ReportsAFailedWrite) {
     qm::RulesPath = program.file("missing/Rules.ini");
     auto w = Open(2);
+    Choose(*w, "MTNK");
     size_t soundsAtMessage = 99;
     prompts.onShow = [&](const ShownPrompt&) { soundsAtMessage = sounds.played.size(); };
     Generate(*w, "Tank1");

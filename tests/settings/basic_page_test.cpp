@@ -180,6 +180,57 @@ TEST_P(SettingsWindowTest, SavesTheTwelveBoxes) {
     EXPECT_EQ(w->按钮_基本取消->text(), QStringLiteral("关闭"));
 }
 
+// Boxes 3 and 4 each write two keys. When the file's two values differ, a note under the box
+// names both (and the keys in its tooltip), inside the page at the window's fixed size and
+// over no other control; a save that sets both values alike takes the note away.
+TEST_P(SettingsWindowTest, PairedBoxesNoteDifferingValues) {
+    WriteRules(StockRules());  // UnitCount=5, MaxUnitCount=10; CrateMinimum=1, CrateMaximum=255
+    qm::SettingsWindow* w = Open(0);
+    const struct {
+        QLabel* note;
+        const char* text;
+        const char* tip;
+    } notes[] = {
+        {w->标签_初始部队两值, "文件中两值不同：5 / 10",
+         "UnitCount=5，MaxUnitCount=10\n保存时两项都写为框中的值。"},
+        {w->标签_宝箱数量两值, "文件中两值不同：1 / 255",
+         "CrateMinimum=1，CrateMaximum=255\n保存时两项都写为框中的值。"},
+    };
+    QWidget* page = w->页_基本设置;
+    for (const auto& n : notes) {
+        SCOPED_TRACE(n.note->objectName().toStdString());
+        EXPECT_TRUE(n.note->isVisible());
+        EXPECT_EQ(n.note->text(), QString::fromUtf8(n.text));
+        EXPECT_EQ(n.note->toolTip(), QString::fromUtf8(n.tip));
+        // Not clipped: the text fits the label, the label the page, the page the window.
+        const QFontMetrics metrics = n.note->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(n.note->text()), n.note->width());
+        EXPECT_LE(metrics.height(), n.note->height());
+        EXPECT_TRUE(page->rect().contains(n.note->geometry()));
+        const QRect inWindow(n.note->mapTo(w, QPoint(0, 0)), n.note->size());
+        EXPECT_TRUE(w->rect().contains(inWindow));
+        for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == n.note || !other->isVisible()) continue;
+            EXPECT_FALSE(other->geometry().intersects(n.note->geometry())) << other->objectName().toStdString();
+        }
+    }
+
+    Type(w->基本_初始部队, QStringLiteral("7"));
+    w->按钮_保存基本->click();
+    EXPECT_NE(RulesBytes().find("UnitCount=7\r\nMaxUnitCount=7\r\n"), std::string::npos);
+    EXPECT_FALSE(w->标签_初始部队两值->isVisible());
+    EXPECT_TRUE(w->标签_宝箱数量两值->isVisible());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Equal values, or a missing second key, as the page shows them.
+    WriteRules(Edited(StockRules(), {{"MaxUnitCount=10\r\n", ""}, {"CrateMaximum=255", "CrateMaximum=1"}}));
+    w = Open(0);
+    EXPECT_TRUE(w->标签_初始部队两值->isVisible());
+    EXPECT_EQ(w->标签_初始部队两值->text(), QStringLiteral("文件中两值不同：5 / 空"));
+    EXPECT_FALSE(w->标签_宝箱数量两值->isVisible());
+}
+
 // The money range check: exactly 1 and 50000 pass, 0, above 50000 and empty ask; Yes saves
 // all the same, No stops with nothing written and the close caption kept.
 TEST_P(SettingsWindowTest, MoneyRangeCheck) {

@@ -232,6 +232,77 @@ TEST_P(ParadropPageTest, EditsTheList) {
     EXPECT_EQ(w->按钮_取消->text(), QStringLiteral("关闭"));
 }
 
+// Selecting a row puts its unit and count into the boxes, so "修改" changes that row from
+// what it holds; a unit the choice does not offer leaves no unit chosen.
+TEST_P(ParadropPageTest, SelectingARowFillsTheBoxes) {
+    qm::SettingsWindow* w = OpenWith(AllyKeys("GGI,e2,NOSUCH", "3,4,5"));
+    Choose(w->组合框_国家选择, 0);
+    QTreeWidget* list = w->兵种列表;
+    auto select = [&](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->topLevelItem(row)).center());
+        ASSERT_EQ(list->currentItem(), list->topLevelItem(row));
+    };
+    select(1);
+    EXPECT_EQ(w->组合框_兵种选择->currentText(), QStringLiteral("E2-动员兵"));
+    EXPECT_EQ(w->编辑框_兵种数量->text(), QStringLiteral("4"));
+    Type(w->编辑框_兵种数量, QStringLiteral("6"));
+    w->按钮_修改兵种->click();
+    EXPECT_EQ(Rows(list), (RowList{{"GGI", "3"}, {"E2", "6"}, {"NOSUCH", "5"}}));
+
+    select(0);
+    EXPECT_EQ(w->组合框_兵种选择->currentText(), QStringLiteral("GGI-重装大兵"));
+    EXPECT_EQ(w->编辑框_兵种数量->text(), QStringLiteral("3"));
+
+    select(2);
+    EXPECT_EQ(w->组合框_兵种选择->currentIndex(), -1);
+    EXPECT_EQ(w->编辑框_兵种数量->text(), QStringLiteral("5"));
+    prompts.Clear();
+    w->按钮_修改兵种->click();
+    EXPECT_EQ(Shown(), std::vector<std::string>{Line("M", "信息：", PromptIcon::None, "兵种没有选择！")});
+    EXPECT_EQ(Rows(list), (RowList{{"GGI", "3"}, {"E2", "6"}, {"NOSUCH", "5"}}));
+}
+
+// Typing into the unit choice picks the unit whose whole ID was typed before units whose IDs
+// only start with it, in any letter case, closed or open; other typing searches as before.
+TEST_P(ParadropPageTest, TypingAnIdPicksThatUnitFirst) {
+    qm::ProgramCatalogues().InfantryList = {
+        qm::Gbk("E1-美国大兵"), qm::Gbk("E10-未知"), qm::Gbk("E2-动员兵"),
+        qm::Gbk("GGI-重装大兵"), qm::Gbk("GGISG-未知"), qm::Gbk("JUMPJET")};
+    qm::SettingsWindow* w = OpenWith("");
+    Choose(w->组合框_国家选择, 0);
+    QComboBox* units = w->组合框_兵种选择;
+    // Typed words are told apart by a pause longer than the keyboard input interval.
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(150);
+    const struct {
+        const char* typed;
+        const char* picked;
+    } cases[] = {
+        {"GGI", "GGI-重装大兵"}, {"ggi", "GGI-重装大兵"}, {"GGIS", "GGISG-未知"},
+        {"E1", "E1-美国大兵"},   {"E10", "E10-未知"},     {"JU", "JUMPJET"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        units->setCurrentIndex(-1);
+        w->编辑框_兵种数量->setText(QStringLiteral("9"));
+        QTest::qWait(200);
+        QTest::keyClicks(units, QString::fromUtf8(c.typed));
+        EXPECT_EQ(units->currentText(), QString::fromUtf8(c.picked));
+        EXPECT_EQ(w->编辑框_兵种数量->text(), QStringLiteral("0")) << "a unit chosen by typing";
+    }
+
+    // The open list: the typed ID becomes the list's current item, Enter chooses it.
+    units->setCurrentIndex(0);
+    units->showPopup();
+    QTest::qWait(200);
+    QTest::keyClicks(units->view(), QStringLiteral("GGI"));
+    EXPECT_EQ(units->view()->currentIndex().row(), 3);
+    QTest::keyClick(units->view(), Qt::Key_Return);
+    EXPECT_EQ(units->currentText(), QStringLiteral("GGI-重装大兵"));
+    QApplication::setKeyboardInputInterval(interval);
+}
+
 // Choosing another side over unsaved edits asks; No goes back to the shown side and keeps the
 // rows, Yes loads the new side, after which a further switch asks nothing.
 TEST_P(ParadropPageTest, SwitchingSidesOverEdits) {

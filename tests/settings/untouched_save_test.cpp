@@ -27,17 +27,52 @@ const char* const kModGeneral =
     "[AmericanParaDropSpecial]\r\nRechargeTime=2.5 ; minutes\r\n"
     "[ParaDropSpecial]\r\nRechargeTime=8\r\n";
 
+// An untouched save writes nothing and says so, rather than "修改成功！"; money values of
+// the mod's own beyond the checked range (MaxMoney=65000) raise no question when untouched.
 TEST_P(UntouchedSettingsTest, BasicPageSavedUntouchedChangesNothing) {
-    for (const std::string& rules : {qm::TemplateBytes(GetParam()), std::string(kModGeneral)}) {
+    const std::string richMod = Edited(kModGeneral, {{"MaxMoney=10000", "MaxMoney=65000"}});
+    for (const std::string& rules : {qm::TemplateBytes(GetParam()), std::string(kModGeneral), richMod}) {
         WriteRules(rules);
+        prompts.Clear();
         QPointer<qm::SettingsWindow> w = Open(0);
         for (QLineEdit* box : w->basicBoxes()) QTest::mouseClick(box, Qt::LeftButton);
+        // Typed over with the same text is no change either.
+        Type(w->基本_金钱最大, w->基本_金钱最大->text());
+        EXPECT_EQ(w->按钮_基本取消->text(), QStringLiteral("取消操作"));
         w->按钮_保存基本->click();
         EXPECT_EQ(RulesBytes(), rules);
+        EXPECT_EQ(Shown(), std::vector<std::string>{
+                               Line("M", "信息：", PromptIcon::Information, "没有修改，文件未改动。")});
+        EXPECT_EQ(w->按钮_基本取消->text(), QStringLiteral("关闭")) << "nothing is pending";
         w->close();
         ASSERT_TRUE(Gone(w));
     }
-    EXPECT_EQ(sounds.played, (std::vector<qm::Sound>{qm::Sound::Success, qm::Sound::Success}));
+    EXPECT_TRUE(sounds.played.empty());
+}
+
+// The money question is about the money boxes the user changed: another box changed in a mod
+// with MaxMoney=65000 saves without it and leaves that value alone; a changed money box
+// beyond the range still asks.
+TEST_P(UntouchedSettingsTest, MoneyQuestionOnlyForAChangedMoneyBox) {
+    const std::string richMod = Edited(kModGeneral, {{"MaxMoney=10000", "MaxMoney=65000"}});
+    WriteRules(richMod);
+    qm::SettingsWindow* w = Open(0);
+    Type(w->基本_建造间隔, QStringLiteral("2"));
+    Type(w->基本_金钱最小, QStringLiteral("6000"));
+    w->按钮_保存基本->click();
+    EXPECT_EQ(Shown(), std::vector<std::string>{Line("M", "成功！", PromptIcon::Information, "修改成功！")});
+    EXPECT_EQ(RulesBytes(), Edited(richMod, {{"BuildSpeed=.7 ;", "BuildSpeed=2 ;"},
+                                             {"MinMoney=5000\t;", "MinMoney=6000\t;"}}));
+
+    prompts.Clear();
+    const std::string saved = RulesBytes();
+    Type(w->基本_金钱最大, QStringLiteral("70000"));
+    prompts.AnswerNo();
+    w->按钮_保存基本->click();
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.shown()[0].kind, qm::ShownPrompt::Kind::Question);
+    EXPECT_EQ(prompts.shown()[0].text.left(7), QStringLiteral("金钱数不能低于"));
+    EXPECT_EQ(RulesBytes(), saved);
 }
 
 TEST_P(UntouchedSettingsTest, OneChangedBoxChangesItsKeysKeepingComments) {

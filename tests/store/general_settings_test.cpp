@@ -84,6 +84,38 @@ TEST_F(GeneralSettingsTest, PairedBoxFallsBackToTheFirstKey) {
     EXPECT_EQ(Value("CrateRules", "CrateMaximum"), "4");
 }
 
+// Both values behind a paired box, as the game reads them, so the page can say when they
+// differ; other boxes have no pair.
+TEST_F(GeneralSettingsTest, PairedKeysGiveBothValues) {
+    WriteRules(
+        "[MultiplayerDialogSettings]\r\nUnitCount=10 ; default\r\nMaxUnitCount=20\r\n"
+        "[CrateRules]\r\nCrateMinimum=3\r\n");
+    const struct {
+        qm::Text GeneralSettings::*box;
+        const char* firstKey;
+        const char* first;
+        const char* secondKey;
+        const char* second;
+    } cases[] = {
+        {&GeneralSettings::unitCount, "UnitCount", "10", "MaxUnitCount", "20"},
+        {&GeneralSettings::crateCount, "CrateMinimum", "3", "CrateMaximum", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstKey);
+        const qm::PairedKeys pair = rules.LoadPairedKeys(c.box);
+        ASSERT_NE(pair.firstKey, nullptr);
+        ASSERT_NE(pair.secondKey, nullptr);
+        EXPECT_STREQ(pair.firstKey, c.firstKey);
+        EXPECT_EQ(pair.first, c.first);
+        EXPECT_STREQ(pair.secondKey, c.secondKey);
+        EXPECT_EQ(pair.second, c.second);
+    }
+    const qm::PairedKeys none = rules.LoadPairedKeys(&GeneralSettings::maxMoney);
+    EXPECT_EQ(none.firstKey, nullptr);
+    EXPECT_EQ(none.secondKey, nullptr);
+    EXPECT_EQ(none.first, "");
+}
+
 // An untouched save changes nothing, on the stock files and on a file shaped like a mod; one
 // changed box changes only its key's line and keeps the comment after the value.
 TEST_F(GeneralSettingsTest, SaveWritesOnlyTheChangedBoxes) {
