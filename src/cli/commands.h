@@ -22,5 +22,7 @@ int RunRestore(const Args& a);
 int RunCheck(const Args& a);
 int RunDiff(const Args& a);
 int RunBatch(const Args& a);
+int RunStrings(const Args& a);
+int RunArchive(const Args& a);
 
 }  // namespace qmcli

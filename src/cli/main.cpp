@@ -32,6 +32,10 @@ constexpr Command kCommands[] = {
     {"diff", "FILE ra2|yr   (lost: SECTION<TAB>KEY<TAB>STOCK for a key, SECTION alone for a section)",
      qmcli::RunDiff},
     {"batch", "FILE < lines get|set|delete<TAB>SECTION<TAB>KEY[<TAB>VALUE]", qmcli::RunBatch},
+    {"strings", "DIR [LABEL]   (LABEL<TAB>VALUE, UTF-8; \\n \\t \\\\ for breaks, tabs, backslashes)",
+     qmcli::RunStrings},
+    {"archive", "DIR|FILE.mix [NAME]   (ARCHIVE<TAB>ID<TAB>SIZE<TAB>NAME, or NAME's bytes)",
+     qmcli::RunArchive},
 };
 
 void PrintUsage(FILE* to) {
