@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <unordered_map>
 
 #include "big_rules.h"
 #include "catalogue/catalogues.h"
@@ -43,6 +44,25 @@ void BM_BuildCatalogues(benchmark::State& state) {
     state.counters["vehicles"] = static_cast<double>(qm::ProgramCatalogues().VehicleList.size());
 }
 BENCHMARK(BM_BuildCatalogues)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same with a string table of 3,000 labels that names every generated vehicle: each build
+// asks it for the units the built-in tables lack.
+void BM_BuildCataloguesWithStrings(benchmark::State& state) {
+    Big(state.range(0));
+    std::unordered_map<std::string, std::string> table;
+    for (int i = 0; i < 3000; ++i) table["NAME:UNIT" + std::to_string(i)] = "单位";
+    table["NAME:MTNK"] = "灰熊坦克";
+    const qm::StringLookup strings = [&table](std::string_view label) -> std::optional<std::string> {
+        auto it = table.find(qm::UpperAscii(label));
+        if (it == table.end()) return std::nullopt;
+        return it->second;
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    qm::BuildCatalogues(strings);
+    for (auto _ : state) qm::BuildCatalogues(strings);
+    state.counters["vehicles"] = static_cast<double>(qm::ProgramCatalogues().VehicleList.size());
+}
+BENCHMARK(BM_BuildCataloguesWithStrings)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The file has just been replaced (first build after opening, or after another program wrote
 // it), so the build reads and parses it afresh.

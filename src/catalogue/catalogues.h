@@ -1,10 +1,12 @@
-// Display lists: the units each registry of a rules file lists, named from the built-in name
-// tables ("ID-名称", or "ID-未知" when no table names the ID), and the item lists the editor puts
+// Display lists: the units each registry of a rules file lists, each as "ID-名称" named by
+// DisplayItem (unit_names.h): the built-in name tables first, then the game's string table, the
+// registry comment and the unit's "Name=", else "ID-未知"; and the item lists the editor puts
 // into its combo boxes. Plain data; the windows only copy these into their controls.
 #pragma once
 
 #include <string>
 
+#include "catalogue/unit_names.h"
 #include "store/gbk_text.h"
 
 namespace qm {
@@ -13,7 +15,7 @@ namespace qm {
 struct Catalogues {
     // Each ID that the category's registry lists, once: first the items of the category's
     // table whose ID the registry lists, in table order, then the registry's other IDs in
-    // entry order, named from any table of the game version or as "ID-未知".
+    // entry order, named from any table of the game version or as DisplayItem names them.
     TextList BuildingList;
     TextList InfantryList;
     TextList VehicleList;  // vehicles and ships
@@ -24,25 +26,33 @@ struct Catalogues {
     TextList WeaponItems;
     TextList PrerequisiteItems;  // 组合框_前提选择: the building items
     TextList CountryItems;       // 组合框_仅拥有: the country table, then unknown countries
-    // 其他国家列表: "ID-未知" for each country without a built-in name. When it is not empty
+    // 其他国家列表: an item for each country without a built-in name. When it is not empty
     // the editor enables 其他国家_按钮 and 其他国家_编辑框.
     TextList OtherCountries;
 };
 
 // The catalogues of a rules file read as the given game version (2 Yuri's Revenge, anything
-// else Red Alert 2). Reads only; writes nothing. A missing or unreadable file lists no units.
-Catalogues MakeCatalogues(const std::string& rulesPath, int version);
+// else Red Alert 2). strings is the game's string table, if any. Reads only; writes nothing. A
+// missing or unreadable file lists no units. The file is parsed once per content: a build on
+// an unchanged file only names the IDs again.
+Catalogues MakeCatalogues(const std::string& rulesPath, int version,
+                          const StringLookup& strings = {});
 
 // The program-wide catalogues, empty until the first build.
 Catalogues& ProgramCatalogues();
 
 // Rebuilds the program-wide catalogues from RulesPath and GameVersion, then writes the picture
 // package beside the program when it is missing.
-void BuildCatalogues();
+void BuildCatalogues(const StringLookup& strings = {});
 
 // The items the editor shows for a rules file and version, by kind: "infantry", "vehicles",
 // "aircraft", "buildings", "countries" (the country items, unknown ones included) or
 // "weapons" (the weapon items). Any other kind gives the empty list.
-TextList DisplayItems(const std::string& rulesPath, int version, const std::string& kind);
+TextList DisplayItems(const std::string& rulesPath, int version, const std::string& kind,
+                      const StringLookup& strings = {});
+
+// The name part of the item a category's list gives a unit (registry "InfantryTypes" ...,
+// the ID in any letter case), everything after its first "-"; empty when the list lacks it.
+Text ListedName(const Catalogues& c, const Text& registry, const Text& id);
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "catalogue/catalogues.h"
 #include "ui/controls.h"
 #include "ui/qt_text.h"
 #include "store/settings.h"
@@ -44,9 +45,16 @@ void CheckWindow::RunCheck() {
     检查列表->clear();
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(findings_.size()));
-    for (const RulesFinding& f : findings_)
+    for (const RulesFinding& f : findings_) {
+        // A finding in a unit's own section shows the unit as its list does: "ID-名称".
+        Text unit = f.section;
+        if (!f.unit.empty() && EqualsNoCase(f.section, f.unit)) {
+            const Text name = ListedName(ProgramCatalogues(), f.registry, f.unit);
+            if (!name.empty()) unit += "-" + name;
+        }
         rows.push_back(new QTreeWidgetItem(
-            {GbkToQt(f.section), GbkToQt(f.key), GbkToQt(f.value), GbkToQt(f.message)}));
+            {GbkToQt(unit), GbkToQt(f.key), GbkToQt(f.value), GbkToQt(f.message)}));
+    }
     检查列表->addTopLevelItems(rows);
     if (!readable)
         标签_数量->setText(QStringLiteral("无法读取配置文件"));

@@ -55,7 +55,9 @@ bool ForEachBodyLine(const std::string& file, const Text& section, Fn fn) {
 void AddEntry(std::vector<RegistryEntry>& entries, std::string_view line) {
     const size_t eq = line.find('=');
     if (eq == std::string_view::npos) return;
-    entries.push_back(RegistryEntry{Text(line.substr(0, eq)), RegistryIdOfValue(line.substr(eq + 1))});
+    const std::string_view value = line.substr(eq + 1);
+    entries.push_back(RegistryEntry{Text(line.substr(0, eq)), RegistryIdOfValue(value),
+                                    RegistryCommentOfValue(value)});
 }
 
 }  // namespace
@@ -76,6 +78,22 @@ Text RegistryIdOfValue(std::string_view value) {
         i += n;
     }
     return id;
+}
+
+Text RegistryCommentOfValue(std::string_view value) {
+    const size_t semicolon = FindBytes(value, ";");
+    if (semicolon == std::string_view::npos) return {};
+    value.remove_prefix(semicolon + 1);
+    // Character by character, so the second byte of a Chinese character is never taken for
+    // the start of a blank.
+    size_t begin = std::string_view::npos, end = 0;
+    for (size_t i = 0, width; i < value.size(); i += width) {
+        if (IsBlankAt(value, i, width)) continue;
+        width = CharLength(value, i);
+        if (begin == std::string_view::npos) begin = i;
+        end = i + width;
+    }
+    return begin == std::string_view::npos ? Text() : Text(value.substr(begin, end - begin));
 }
 
 std::vector<RegistryEntry> ReadRegistry(const std::string& file, const Text& section) {

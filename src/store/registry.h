@@ -23,6 +23,7 @@ inline const char* const kCountries = "Countries";
 struct RegistryEntry {
     Text key;  // the text before "=", leading blanks kept
     Text id;   // the value up to its first ";", without blanks or tabs; may be empty
+    Text comment;  // what follows that ";", blanks and tabs around it trimmed; may be empty
 };
 
 // The entries of the section in file order; empty when the file or the section is missing.
@@ -48,6 +49,10 @@ bool RegistrySectionExists(const std::string& file, const Text& section);
 TextList ListSectionKeys(const std::string& file, const Text& section);
 // The same keys joined with "|".
 Text SectionKeysText(const std::string& file, const Text& section);
+
+// The comment of a registry value: the text after its first ";", with the blanks (ASCII or
+// full-width) and tabs around it trimmed; empty when there is none.
+Text RegistryCommentOfValue(std::string_view value);
 
 // The ID a registry value names: the text before the first ";", every blank (ASCII or
 // full-width) and tab removed.

@@ -126,7 +126,7 @@ TEST_F(CatalogueTest, StockTemplatesListExactlyTheirRegistriesEachIdOnce) {
         EXPECT_TRUE(Has(yr.VehicleList, Gbk(item))) << item;
     for (const char* id : {"ELE", "TMIND", "CARRIERB", "DREDB"})
         EXPECT_FALSE(Has(Ids(yr.VehicleList), id)) << id;
-    EXPECT_EQ(std::count(yr.BuildingList.begin(), yr.BuildingList.end(), Gbk("NAPSYA-未知")), 1);
+    EXPECT_EQ(std::count(yr.BuildingList.begin(), yr.BuildingList.end(), Gbk("NAPSYA-Psychic Amplifier")), 1);
     EXPECT_TRUE(qm::FileExists(dir_.file("Picture.pic")));
 }
 
@@ -260,10 +260,12 @@ TEST_F(CatalogueTest, AYuriFileReadAsEitherVersion) {
     const Catalogues yr = qm::MakeCatalogues(path, 2);
 
     EXPECT_TRUE(Has(ra2.InfantryList, Gbk("YURI-尤里")));
-    EXPECT_TRUE(Has(ra2.InfantryList, Gbk("YDOG-未知")));
-    EXPECT_TRUE(Has(ra2.InfantryList, Gbk("GGI-未知")));
+    // Units the Red Alert 2 tables lack are named by their own "Name="; a country whose
+    // "Name=" is its ID stays unknown.
+    EXPECT_TRUE(Has(ra2.InfantryList, Gbk("YDOG-Attack Dog (Yuri version)")));
+    EXPECT_TRUE(Has(ra2.InfantryList, Gbk("GGI-Guardian GI")));
     EXPECT_FALSE(Has(ra2.InfantryList, Gbk("YURI-克隆尤里")));
-    EXPECT_TRUE(Has(ra2.VehicleList, Gbk("PCV-未知")));
+    EXPECT_TRUE(Has(ra2.VehicleList, Gbk("PCV-Yuri Construction Vehicle")));
     EXPECT_TRUE(Has(ra2.CountryItems, Gbk("YuriCountry-未知")));
     EXPECT_EQ(ra2.OtherCountries, Unknown({"YuriCountry"}));
 

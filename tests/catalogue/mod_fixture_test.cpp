@@ -51,8 +51,10 @@ TEST_P(ModFixtureTest, RegistriesAndListsShowWhatTheFileLists) {
     const qm::Catalogues c = qm::MakeCatalogues(qm::RulesPath, 2);
     EXPECT_EQ(c.InfantryList, (TextList{Gbk("E1-美国大兵"), Gbk("GGI-重装大兵"), Gbk("SNIPE-狙击手"),
                                         Gbk("NINJA-未知")}));
+    // "+=MYTANK ; 我的坦克": the mod's Chinese comment names its own unit, read from the GBK
+    // file and from the UTF-8 one alike.
     EXPECT_EQ(c.VehicleList, (TextList{Gbk("MTNK-灰熊坦克"), Gbk("HTNK-犀牛坦克"),
-                                       Gbk("ZEP-基洛夫飞艇"), Gbk("MYTANK-未知")}));
+                                       Gbk("ZEP-基洛夫飞艇"), Gbk("MYTANK-我的坦克")}));
     EXPECT_EQ(c.OtherCountries, TextList{Gbk("Formulon-未知")});
     EXPECT_EQ(c.WeaponItems.back(), Gbk("NinjaBlade-未知"));
 }

@@ -81,10 +81,11 @@ TEST_F(CheckWindowTest, ListsTheFindingsWithTheirCount) {
     QStringList header;
     for (int c = 0; c < list->columnCount(); ++c) header << list->headerItem()->text(c);
     EXPECT_EQ(header, (QStringList{"单位", "键", "值", "问题"}));
+    // A unit's own section shows the unit as the lists name it.
     EXPECT_EQ(Rows(list), (QStringList{"AircraftTypes|0|ORCA|没有这个单位的段落",
-                                       "SNIPE|Primary|NoGun|没有这个武器",
-                                       "MTNK|Prerequisite|napile|没有这个建筑",
-                                       "MTNK|DeploysInto|NOWHERE|没有这个单位"}));
+                                       "SNIPE-狙击手|Primary|NoGun|没有这个武器",
+                                       "MTNK-灰熊坦克|Prerequisite|napile|没有这个建筑",
+                                       "MTNK-灰熊坦克|DeploysInto|NOWHERE|没有这个单位"}));
     EXPECT_TRUE(check->标签_数量->text().startsWith("共发现 4 个问题")) << check->标签_数量->text();
 
     // Choosing the item again checks again in the same window; so does "重新检查".

@@ -52,7 +52,7 @@ TEST(Registry, ParsesKeysLineByLine) {
 }
 
 // Every entry line is one entry; its ID is the value with the comment cut and every blank
-// and tab removed.
+// and tab removed; its comment is what follows the first ";", trimmed.
 TEST(Registry, EveryEntryLineIsAnEntry) {
     struct Case {
         const char* name;
@@ -60,17 +60,24 @@ TEST(Registry, EveryEntryLineIsAnEntry) {
         std::vector<RegistryEntry> entries;
     } cases[] = {
         {"keys shared by several lines", "[A]\r\n1=X\r\n1=Y\r\n2=Z\r\n",
-         {{"1", "X"}, {"1", "Y"}, {"2", "Z"}}},
+         {{"1", "X", ""}, {"1", "Y", ""}, {"2", "Z", ""}}},
         {"+= lines", "[A]\r\n+=MYTANK\r\n+=OTHER ;c\r\n  += THIRD\r\n",
-         {{"+", "MYTANK"}, {"+", "OTHER"}, {"  +", "THIRD"}}},
+         {{"+", "MYTANK", ""}, {"+", "OTHER", "c"}, {"  +", "THIRD", ""}}},
         {"tabs and blanks anywhere in the value",
          "[A]\r\n27=NADEPT\t; comment\r\n65=GTGCAN\t\t\t; Grand Cannon\r\n3= MY TANK\t\r\n",
-         {{"27", "NADEPT"}, {"65", "GTGCAN"}, {"3", "MYTANK"}}},
+         {{"27", "NADEPT", "comment"}, {"65", "GTGCAN", "Grand Cannon"}, {"3", "MYTANK", ""}}},
         {"comment-only and blank values", "[A]\r\n1=;old\r\n2=\r\n3=  \t\r\n4=E1\r\n",
-         {{"1", ""}, {"2", ""}, {"3", ""}, {"4", "E1"}}},
-        {"header after a byte-order mark", "\xEF\xBB\xBF[A]\r\n1=E1\r\n", {{"1", "E1"}}},
-        {"header with a comment", "[A] ; units\r\n1=E1\r\n", {{"1", "E1"}}},
-        {"full-width blank", "[A]\r\n1=E\xA1\xA1" "1\r\n", {{"1", "E1"}}},
+         {{"1", "", "old"}, {"2", "", ""}, {"3", "", ""}, {"4", "E1", ""}}},
+        {"header after a byte-order mark", "\xEF\xBB\xBF[A]\r\n1=E1\r\n", {{"1", "E1", ""}}},
+        {"header with a comment", "[A] ; units\r\n1=E1\r\n", {{"1", "E1", ""}}},
+        {"full-width blank", "[A]\r\n1=E\xA1\xA1" "1\r\n", {{"1", "E1", ""}}},
+        // "171=PVA ;志愿军" and "6=China ;中国-长城龙岩": full-width blanks and tabs around a
+        // Chinese comment go, a second ";" and a "-" inside it stay, and a lead byte left
+        // at the end is kept.
+        {"Chinese comments", "[A]\r\n171=PVA ;\xA1\xA1\xD6\xBE\xD4\xB8\xBE\xFC\t\r\n"
+         "6=China ;\xD6\xD0\xB9\xFA-x ;y\r\n7=Z;\xA1\xA1\xA1\r\n",
+         {{"171", "PVA", "\xD6\xBE\xD4\xB8\xBE\xFC"}, {"6", "China", "\xD6\xD0\xB9\xFA-x ;y"},
+          {"7", "Z", "\xA1"}}},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -80,6 +87,7 @@ TEST(Registry, EveryEntryLineIsAnEntry) {
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].key, c.entries[i].key) << c.name << " " << i;
             EXPECT_EQ(got[i].id, c.entries[i].id) << c.name << " " << i;
+            EXPECT_EQ(got[i].comment, c.entries[i].comment) << c.name << " " << i;
         }
         TextList ids;
         for (const auto& e : c.entries)
