@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -90,6 +92,7 @@ EditorWindow::EditorWindow(const Services& services, EditorOpeners openers, QWid
     状态条1 = MakeControl<QStatusBar>(this, "状态条1", 0, height() - 20, width(), 20);
     状态条1->setSizeGripEnabled(false);
     状态条1->raise();
+    statusLine = [this](const QString& text) { 状态条1->showMessage(text); };
     Connect();
 }
 
@@ -122,7 +125,7 @@ void EditorWindow::BuildToolbar() {
     // Putting an automatic backup of the rules file back; the catalogues are then rebuilt.
     新单位->addSeparator();
     connect(新单位->addAction(QStringLiteral("恢复备份...")), &QAction::triggered, this,
-            [this] { RunRestoreWindow(services_, this, [this] { EditNewUnitNow(); }); });
+            [this] { RunRestoreWindow(services_, this, [this] { ReloadAfterRestore(); }); });
     connect(新单位->addAction(QStringLiteral("检查配置...")), &QAction::triggered, this, [this] {
         OpenCheckWindow(this, [this](const Text& registry, const Text& id) { return ShowUnit(registry, id); });
     });
@@ -167,7 +170,7 @@ void EditorWindow::BuildEditorPage() {
     选择夹->addWidget(编辑页);
     QWidget* page = 编辑页;
 
-    单位列表框 = MakeControl<QTreeWidget>(page, "单位列表框", 5, 4, 144, 351);
+    单位列表框 = MakeControl<UnitListView>(page, "单位列表框", 5, 4, 144, 351);
     单位列表框->setColumnCount(1);
     单位列表框->setHeaderLabels({QStringLiteral("名称")});
     单位列表框->setColumnWidth(0, 120);
@@ -201,68 +204,6 @@ void EditorWindow::Created() {
     单位列表框->hide();
     分组框->hide();
     BuildCatalogues();
-}
-
-void EditorWindow::ReplaceCatalogueItems(QComboBox* list, int first, const QStringList& items) {
-    const std::array<QComboBox*, 7> filled = {组合框_主武器, 组合框_主升级, 组合框_辅武器,
-                                              组合框_辅升级, 组合框_死亡武器, 组合框_前提选择,
-                                              组合框_仅拥有};
-    const size_t slot = static_cast<size_t>(std::find(filled.begin(), filled.end(), list) - filled.begin());
-    const int selected = list->currentIndex();
-    const QString selectedText = list->currentText();
-    // The previous build's items sit right after the list's own items; items that SelectById
-    // appended follow them and stay.
-    for (int i = 0; i < catalogueCounts_[slot]; ++i) list->removeItem(first);
-    list->insertItems(first, items);
-    catalogueCounts_[slot] = static_cast<int>(items.size());
-    list->setCurrentIndex(selected < 0 ? -1 : list->findText(selectedText));
-}
-
-void EditorWindow::BuildCatalogues() {
-    if (!waitWindow_) {
-        waitWindow_ = new WaitWindow;
-        waitWindow_->ShowNow();
-    }
-    qm::BuildCatalogues();
-    const Catalogues& c = ProgramCatalogues();
-
-    const QStringList weapons = ToQt(c.WeaponItems);
-    ReplaceCatalogueItems(组合框_主武器, 0, weapons);
-    ReplaceCatalogueItems(组合框_主升级, 0, weapons);
-    ReplaceCatalogueItems(组合框_辅武器, 0, weapons);
-    ReplaceCatalogueItems(组合框_辅升级, 0, weapons);
-    ReplaceCatalogueItems(组合框_死亡武器, 1, weapons);
-    ReplaceCatalogueItems(组合框_前提选择, 0, ToQt(c.PrerequisiteItems));
-
-    FillOtherCountries(c.OtherCountries);
-    ReplaceCatalogueItems(组合框_仅拥有, 1, ToQt(c.CountryItems));
-
-    waitWindow_->close();
-    waitWindow_ = nullptr;
-}
-
-void EditorWindow::ShowCategory(const TextList& list) {
-    HideOtherCountries();
-    ForgetUnit();
-    单位图片->clear();
-    状态条1->clearMessage();
-    单位列表框->show();
-    分组框->show();
-    单位列表框->clear();
-    ResetUnitForm(ResetMode::All);
-
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(static_cast<qsizetype>(list.size()));
-    for (const Text& item : list) {
-        const QString text = GbkToQt(item);
-        auto* row = new QTreeWidgetItem(QStringList{text});
-        row->setToolTip(0, text);  // names longer than the column show whole on hover
-        rows.push_back(row);
-    }
-    单位列表框->addTopLevelItems(rows);
-
-    ShowCategoryFields(CurrentCategory);
-    ShowCategoryAbilities(CurrentCategory, ProgramCatalogues());
 }
 
 void EditorWindow::ResetUnitForm(ResetMode mode) {
@@ -300,16 +241,9 @@ void EditorWindow::ToolbarClicked(int index) {
 
 void EditorWindow::OpenNewUnitWindow(int category) {
     NewUnitCategory = category;
-    if (openers_.newUnit)
-        openers_.newUnit(services_, this, [this](const std::string&) { EditNewUnitNow(); });
-}
-
-void EditorWindow::EditNewUnitNow() {
-    const bool leave = LeaveUnit();
-    BuildCatalogues();
-    if (!leave) return;  // the form keeps the unit whose save failed
-    if (const UnitCategory* shown = CategoryOfRegistry(CurrentCategory))
-        ShowCategory(shown->ListOf(ProgramCatalogues()));
+    if (!openers_.newUnit) return;
+    const std::array<TextList, 4> before = CategoryLists();
+    openers_.newUnit(services_, this, [this, before](const std::string&) { EditNewUnit(before); });
 }
 
 void EditorWindow::OpenSettingsWindow(int page) {
@@ -336,6 +270,7 @@ void EditorWindow::CategoryClicked(const UnitCategory& category) {
             CategoryButton(*shown)->setChecked(true);
         return;
     }
+    RefreshCatalogues();  // units another program added or removed show now
     CurrentCategory = category.registry;
     选择夹->setCurrentIndex(1);
     ShowCategory(category.ListOf(ProgramCatalogues()));
@@ -345,15 +280,12 @@ bool EditorWindow::ShowUnit(const Text& registry, const Text& id) {
     const UnitCategory* category = CategoryOfRegistry(registry);
     if (!category || id.empty()) return false;
     CategoryButton(*category)->trigger();
-    const QString prefix = AsciiUpper(GbkToQt(id)) + QLatin1Char('-');
-    for (int i = 0; i < 单位列表框->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = 单位列表框->topLevelItem(i);
-        if (!AsciiUpper(row->text(0)).startsWith(prefix)) continue;
-        单位列表框->setCurrentItem(row);
-        单位列表框->scrollToItem(row);
-        return true;
-    }
-    return false;
+    if (CurrentCategory != category->registry) return false;  // the unit on screen stayed
+    QTreeWidgetItem* row = 单位列表框->RowOfId(GbkToQt(id));
+    if (!row) return false;
+    单位列表框->setCurrentItem(row);
+    单位列表框->scrollToItem(row);
+    return row == 单位列表框->currentItem();
 }
 
 bool EditorWindow::AskToClose() {
@@ -366,6 +298,17 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
+}
+
+bool EditorWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        // Later, outside whatever handler a dialog closing returned to.
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::activeModalWidget() || !isActiveWindow()) return;
+            if (RefreshCatalogues()) RefillUnitList();
+        });
+    }
+    return QWidget::event(event);
 }
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {

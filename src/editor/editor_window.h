@@ -16,6 +16,7 @@
 #include "editor/owners_panel.h"
 #include "editor/prerequisites_panel.h"
 #include "editor/unit_form_panel.h"
+#include "editor/unit_list_view.h"
 #include "store/gbk_text.h"
 #include "ui/services.h"
 
@@ -73,9 +74,13 @@ public:
 
     // Builds the catalogues from the rules file (WaitWindow shows meanwhile) and puts the
     // weapon, prerequisite and country items into their lists. A rebuild replaces the items
-    // of the previous build: none repeats, the lists' own first items stay first and items
-    // added by SelectById stay.
+    // of the previous build: none repeats, the lists' own first items stay first, items
+    // added by SelectById stay and every list keeps what it had selected.
     void BuildCatalogues();
+    // Builds the catalogues again when the rules file's registries or weapons changed since
+    // the last build (another program added or removed units), without the wait window.
+    // True when they changed.
+    bool RefreshCatalogues();
 
     // Lists a category's units and prepares the form for CurrentCategory.
     void ShowCategory(const TextList& list);
@@ -100,13 +105,15 @@ public:
 
     // Page 1.
     QWidget* 编辑页;
-    QTreeWidget* 单位列表框;
+    UnitListView* 单位列表框;
 
     // The SettingsWindow the editor opened, while it exists.
     QWidget* settingsWindow() const { return settingsWindow_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window coming to the front shows the units the rules file lists now.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -122,11 +129,18 @@ private:
     void CategoryClicked(const UnitCategory& category);
     QAction* CategoryButton(const UnitCategory& category) const;
     bool AskToClose();
-    void EditNewUnitNow();
+    void ReloadAfterRestore();
+    void EditNewUnit(const std::array<TextList, 4>& listsBefore);
+    // Refills the unit list from the catalogues, keeping the current row and the form.
+    void RefillUnitList();
+    // The display lists of the four categories, in the toolbar's order.
+    static std::array<TextList, 4> CategoryLists();
 
     void UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void SaveClicked();
     void ReplaceCatalogueItems(QComboBox* list, int first, const QStringList& items);
+    // Puts the program's catalogues into the weapon, prerequisite and country lists.
+    void PutCatalogues();
 
     Services services_;
     EditorOpeners openers_;

@@ -1,5 +1,7 @@
 #include "editor/owners_panel.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -110,12 +112,20 @@ void OwnersPanel::ClearOwners(bool yuriCountry) {
 }
 
 void OwnersPanel::FillOtherCountries(const TextList& countries) {
+    // A refill while a unit is shown keeps its owners.
+    TextList checked;
+    for (int i = 0; i < 其他国家列表->count(); ++i)
+        if (其他国家列表->item(i)->checkState() == Qt::Checked)
+            checked.push_back(ItemId(QtToGbk(其他国家列表->item(i)->text())));
     其他国家列表->clear();
     for (const Text& country : countries) {
         auto* row = new QListWidgetItem(GbkToQt(country), 其他国家列表);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(Qt::Unchecked);
+        const auto was = std::find(checked.begin(), checked.end(), ItemId(country));
+        row->setCheckState(was != checked.end() ? Qt::Checked : Qt::Unchecked);
+        if (was != checked.end()) checked.erase(was);
     }
+    otherOwnerPieces_.insert(otherOwnerPieces_.begin(), checked.begin(), checked.end());
     if (!countries.empty()) {
         其他国家_按钮->setEnabled(true);
         其他国家_编辑框->setEnabled(true);

@@ -36,7 +36,8 @@ public:
     // Unchecks every owner and forgets the kept pieces; 选择_尤里 is enabled only when the
     // game has Yuri's country.
     void ClearOwners(bool yuriCountry);
-    // Puts the catalogues' countries without a name of ours into the list, unchecked; the
+    // Puts the catalogues' countries without a name of ours into the list, unchecked except
+    // those checked before (a checked country no longer listed stays in the owner text); the
     // list's box and button are enabled when there are any.
     void FillOtherCountries(const TextList& countries);
 

@@ -8,13 +8,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "catalogue/picture_package.h"
 #include "editor/abilities_panel.h"
 #include "editor/owners_panel.h"
 #include "editor/page_controls.h"
 #include "editor/prerequisites_panel.h"
 #include "editor/form_texts.h"
+#include "store/file_services.h"
 #include "store/registry.h"
+#include "store/settings.h"
 #include "ui/controls.h"
 #include "ui/qt_text.h"
 #include "ui/window_helpers.h"
@@ -42,6 +48,13 @@ bool ItemIdMatches(const QString& item, const QString& upperId) {
 constexpr int kWholeIdRole = Qt::UserRole + 1;
 
 const QString kLeaveQuestion = QStringLiteral("当前单位的修改还没有保存！\r\n\r\n是否保存？");
+const QString kLeaveQuestionFileChanged = QStringLiteral(
+    "当前单位的修改还没有保存！\r\n\r\n规则文件在载入该单位之后有了改动（另一个程序或窗口）。"
+    "保存只写入您修改过的键，文件中的其他改动会保留。\r\n\r\n是否保存？");
+// %1 the unit, %2 its keys changed both in the form and in the file.
+const QString kOverwriteQuestion = QStringLiteral(
+    "规则文件中单位 %1 的这些键在载入之后已被改动：%2\r\n\r\n"
+    "保存会用表单中的值覆盖文件中的新值。是否覆盖？");
 
 }  // namespace
 
@@ -206,6 +219,7 @@ void UnitFormPanel::LoadUnit(const Text& category, const Text& item) {
     unit.owner.clear();
     unit.imageName.clear();
     rules_.LoadUnit(category, id, unit);
+    read_ = unit;
     ShowRecord(unit);
 
     图片模型_编辑框->setText(GbkToQt(unit.imageName));
@@ -235,6 +249,7 @@ void UnitFormPanel::LoadUnit(const Text& category, const Text& item) {
     loadedId_ = id;
     loadedCategory_ = category;
     unitLoaded_ = true;
+    RememberFile();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -283,20 +298,69 @@ UnitRecord UnitFormPanel::FormRecord() const {
 
 bool UnitFormPanel::FormChanged() const { return unitLoaded_ && FormRecord() != loaded_; }
 
+UnitRecord UnitFormPanel::ReadFromFile() const {
+    UnitRecord unit = read_;
+    rules_.LoadUnit(loadedCategory_, loadedId_, unit);
+    return unit;
+}
+
+void UnitFormPanel::RememberFile() {
+    if (!StampFile(ResolvePath(RulesPath), stamp_)) stamp_ = FileStamp();
+}
+
+bool UnitFormPanel::FileChangedSinceLoad() const {
+    struct stat st;
+    if (stat(ResolvePath(RulesPath).c_str(), &st) != 0) return true;
+    return !stamp_.Matches(st);
+}
+
+void UnitFormPanel::SayStatus(const QString& text) const {
+    if (statusLine) statusLine(text);
+}
+
 bool UnitFormPanel::SaveLoadedUnit() {
     const UnitRecord now = FormRecord();
+    const QString unit = GbkToQt(loadedId_);
+    const bool fileChanged = FileChangedSinceLoad();
+    const TextList mine = RulesDocument::ChangedUnitKeys(loadedCategory_, loaded_, now);
+    // Keys the user changed that the file also changed since the load: writing them would
+    // replace the newer value in the file, so the user decides.
+    // A missing file has nothing to write over; the save then fails or makes it anew.
+    TextList both;
+    if (!mine.empty() && FileExists(RulesPath)) {
+        const TextList outside = RulesDocument::ChangedUnitKeys(loadedCategory_, read_, ReadFromFile());
+        for (const Text& key : mine)
+            if (std::find(outside.begin(), outside.end(), key) != outside.end()) both.push_back(key);
+    }
+    if (!both.empty() &&
+        !services_.prompts->Question(kOverwriteQuestion.arg(unit, GbkToQt(JoinText(both, ", "))),
+                                     PromptIcon::Warning)) {
+        SayStatus(QStringLiteral("没有保存 %1：文件中的新值保留，表单中的修改还在。").arg(unit));
+        return false;
+    }
     if (rules_.SaveUnit(loadedCategory_, loadedId_, loaded_, now)) {
         loaded_ = now;
+        read_ = ReadFromFile();
+        RememberFile();
         services_.sounds->Play(Sound::Success);
+        if (mine.empty()) {
+            SayStatus(QStringLiteral("%1 没有改动，文件未写入。").arg(unit));
+        } else {
+            QString said = QStringLiteral("已保存 %1：写入 %2 个键。").arg(unit, QString::number(mine.size()));
+            if (fileChanged) said += QStringLiteral("规则文件在载入之后的其他改动已保留。");
+            SayStatus(said);
+        }
         return true;
     }
     ReportWriteFailure(services_, QStringLiteral("保存失败！"));
+    SayStatus(QStringLiteral("没有保存 %1：写入失败，表单中的修改还在。").arg(unit));
     return false;
 }
 
 bool UnitFormPanel::LeaveUnit() {
     if (!FormChanged()) return true;
-    if (!services_.prompts->Question(kLeaveQuestion, PromptIcon::Information)) {
+    const QString question = FileChangedSinceLoad() ? kLeaveQuestionFileChanged : kLeaveQuestion;
+    if (!services_.prompts->Question(question, PromptIcon::Information)) {
         unitLoaded_ = false;  // the edits are dropped
         return true;
     }

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
+#include <QString>
+
+#include "store/file_stamp.h"
 #include "store/gbk_text.h"
 #include "store/rules_document.h"
 #include "ui/services.h"
@@ -49,12 +53,22 @@ public:
     bool HoldsUnit(const Text& id) const { return unitLoaded_ && id == loadedId_; }
     // True when the form holds something else than the unit's load (or its last save) gave it.
     bool FormChanged() const;
-    // Before the form is reloaded or cleared: a changed form asks whether to save it. Yes saves
-    // the loaded unit, No drops the edits. False only when the save failed: stay on the unit.
+    // Before the form is reloaded or cleared: a changed form asks whether to save it (saying
+    // so when the rules file changed since the load). Yes saves the loaded unit, No drops the
+    // edits. False when the edits were not saved and not dropped: stay on the unit.
     bool LeaveUnit();
-    // Writes what changed in the form into the loaded unit; answers with a sound, and with an
-    // error box when the write failed.
+    // Writes what changed in the form into the loaded unit; answers with a sound and a status
+    // line, and with an error box when the write failed. When keys the user changed were also
+    // changed in the file since the load, asks before writing over them; No writes nothing.
     bool SaveLoadedUnit();
+    // True when the rules file is no longer the one the loaded unit was read from (its
+    // content, permissions or times changed).
+    bool FileChangedSinceLoad() const;
+    // The ID of the unit the form holds, empty when none.
+    Text LoadedId() const { return unitLoaded_ ? loadedId_ : Text(); }
+
+    // Where the form says what a save did (the window's status bar).
+    std::function<void(const QString&)> statusLine;
 
     // Selects the item of the list whose ID equals id regardless of ASCII letter case (the
     // last such item), or appends id as a new item and selects it; the whole text of such an
@@ -101,6 +115,10 @@ private:
     void ShowRecord(const UnitRecord& unit);
     void SelectTechLevel(const Text& techLevel);
     Text TechLevelValue() const;
+    // The unit's keys as the file holds them now, read as a load reads them.
+    UnitRecord ReadFromFile() const;
+    void RememberFile();
+    void SayStatus(const QString& text) const;
 
     Services services_;
     RulesDocument& rules_;
@@ -113,6 +131,10 @@ private:
     Text loadedId_;
     Text loadedCategory_;
     UnitRecord loaded_;
+    // The unit's keys as the file held them at the load (or the last save), and the file's
+    // stamp then: what tells a change made outside from the user's edits.
+    UnitRecord read_;
+    FileStamp stamp_;
 };
 
 }  // namespace qm

@@ -130,6 +130,9 @@ public:
     // id is empty (nothing written) or when a write failed.
     bool SaveUnit(const Text& category, const Text& id, const UnitRecord& loaded,
                   const UnitRecord& unit);
+    // The keys SaveUnit would write for these two records, in its order.
+    static TextList ChangedUnitKeys(const Text& category, const UnitRecord& loaded,
+                                    const UnitRecord& unit);
 
     // Fills only the members that the category reads; the others keep the caller's values.
     // Texts are the values as the game reads them. A flag counts as set when its value starts

@@ -180,6 +180,15 @@ bool RulesDocument::LoadUnit(const Text& category, const Text& id, UnitRecord& u
     return true;
 }
 
+TextList RulesDocument::ChangedUnitKeys(const Text& category, const UnitRecord& loaded,
+                                        const UnitRecord& u) {
+    TextList keys;
+    if (category.empty()) return keys;
+    for (const UnitKey& k : kUnitKeys)
+        if (Applies(k, category) && Changed(k, loaded, u)) keys.push_back(k.key);
+    return keys;
+}
+
 bool RulesDocument::SaveUnit(const Text& category, const Text& id, const UnitRecord& loaded,
                              const UnitRecord& u) {
     if (id.empty() || category.empty()) return false;

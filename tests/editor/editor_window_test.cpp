@@ -364,11 +364,11 @@ Secondary=Zapper
     EXPECT_EQ(w.其他国家列表->count(), 1);
     EXPECT_FALSE(WaitWindowShown());
 
-    // The category on screen is shown again, the new unit last.
+    // The new unit's category is shown, the new unit last, selected and loaded.
     EXPECT_EQ(Rows(w.单位列表框).last(), "NEWTNK-未知");
-    EXPECT_EQ(w.单位列表框->currentItem(), nullptr);
+    ASSERT_NE(w.单位列表框->currentItem(), nullptr);
+    EXPECT_EQ(w.单位列表框->currentItem()->text(0), "NEWTNK-未知");
     EXPECT_EQ(w.组合框_辅武器->currentIndex(), -1);
-    Select("NEWTNK");
     EXPECT_EQ(w.编辑框_成本->text(), "1");
 }
 

@@ -1,0 +1,185 @@
+// EditorWindow: the catalogues in the form's lists, the unit list of the category shown, and
+// following the rules file when a unit is generated, a backup restored or another program
+// changed its registries.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <vector>
+
+#include "catalogue/catalogues.h"
+#include "catalogue/unit_category.h"
+#include "editor/editor_window.h"
+#include "editor/page_controls.h"
+#include "editor/wait_window.h"
+#include "newunit/new_unit_window.h"
+#include "store/file_services.h"
+#include "store/settings.h"
+#include "ui/qt_text.h"
+#include "ui/window_globals.h"
+
+namespace qm {
+
+namespace {
+
+// The unit list's rows for a display list.
+QList<QTreeWidgetItem*> UnitRows(const TextList& list) {
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(static_cast<qsizetype>(list.size()));
+    for (const Text& item : list) rows.push_back(new QTreeWidgetItem(QStringList{GbkToQt(item)}));
+    return rows;
+}
+
+bool SameCatalogues(const Catalogues& a, const Catalogues& b) {
+    return a.BuildingList == b.BuildingList && a.InfantryList == b.InfantryList &&
+           a.VehicleList == b.VehicleList && a.AircraftList == b.AircraftList &&
+           a.WeaponItems == b.WeaponItems && a.PrerequisiteItems == b.PrerequisiteItems &&
+           a.CountryItems == b.CountryItems && a.OtherCountries == b.OtherCountries;
+}
+
+}  // namespace
+
+void EditorWindow::ReplaceCatalogueItems(QComboBox* list, int first, const QStringList& items) {
+    const std::array<QComboBox*, 7> filled = {组合框_主武器, 组合框_主升级, 组合框_辅武器,
+                                              组合框_辅升级, 组合框_死亡武器, 组合框_前提选择,
+                                              组合框_仅拥有};
+    const size_t slot = static_cast<size_t>(std::find(filled.begin(), filled.end(), list) - filled.begin());
+    const int selected = list->currentIndex();
+    const QString selectedText = list->currentText();
+    // The previous build's items sit right after the list's own items; items that SelectById
+    // appended follow them and stay.
+    for (int i = 0; i < catalogueCounts_[slot]; ++i) list->removeItem(first);
+    list->insertItems(first, items);
+    catalogueCounts_[slot] = static_cast<int>(items.size());
+    if (selected < 0) {
+        list->setCurrentIndex(-1);
+        return;
+    }
+    // The form keeps its value even when the file no longer gives the item.
+    int again = list->findText(selectedText);
+    if (again < 0) {
+        list->addItem(selectedText);
+        again = list->count() - 1;
+    }
+    list->setCurrentIndex(again);
+}
+
+void EditorWindow::BuildCatalogues() {
+    if (!waitWindow_) {
+        waitWindow_ = new WaitWindow;
+        waitWindow_->ShowNow();
+    }
+    qm::BuildCatalogues();
+    PutCatalogues();
+    waitWindow_->close();
+    waitWindow_ = nullptr;
+}
+
+bool EditorWindow::RefreshCatalogues() {
+    // A file missing for a moment (another program replacing it) does not empty the lists.
+    if (!FileExists(RulesPath)) return false;
+    Catalogues fresh = MakeCatalogues(RulesPath, GameVersion);
+    if (SameCatalogues(fresh, ProgramCatalogues())) return false;
+    ProgramCatalogues() = std::move(fresh);
+    PutCatalogues();
+    return true;
+}
+
+void EditorWindow::PutCatalogues() {
+    const Catalogues& c = ProgramCatalogues();
+
+    const QStringList weapons = ToQt(c.WeaponItems);
+    ReplaceCatalogueItems(组合框_主武器, 0, weapons);
+    ReplaceCatalogueItems(组合框_主升级, 0, weapons);
+    ReplaceCatalogueItems(组合框_辅武器, 0, weapons);
+    ReplaceCatalogueItems(组合框_辅升级, 0, weapons);
+    ReplaceCatalogueItems(组合框_死亡武器, 1, weapons);
+    ReplaceCatalogueItems(组合框_前提选择, 0, ToQt(c.PrerequisiteItems));
+
+    FillOtherCountries(c.OtherCountries);
+    ReplaceCatalogueItems(组合框_仅拥有, 1, ToQt(c.CountryItems));
+}
+
+void EditorWindow::ShowCategory(const TextList& list) {
+    HideOtherCountries();
+    ForgetUnit();
+    单位图片->clear();
+    状态条1->clearMessage();
+    单位列表框->show();
+    分组框->show();
+    单位列表框->clear();
+    ResetUnitForm(ResetMode::All);
+    单位列表框->addTopLevelItems(UnitRows(list));
+
+    ShowCategoryFields(CurrentCategory);
+    ShowCategoryAbilities(CurrentCategory, ProgramCatalogues());
+}
+
+std::array<TextList, 4> EditorWindow::CategoryLists() {
+    std::array<TextList, 4> lists;
+    for (size_t i = 0; i < lists.size(); ++i) lists[i] = kUnitCategories[i].ListOf(ProgramCatalogues());
+    return lists;
+}
+
+void EditorWindow::RefillUnitList() {
+    const UnitCategory* shown = CategoryOfRegistry(CurrentCategory);
+    if (!shown || !单位列表框->isVisible()) return;
+    const TextList list = shown->ListOf(ProgramCatalogues());
+    if (单位列表框->topLevelItemCount() == static_cast<int>(list.size())) {
+        bool same = true;
+        for (size_t i = 0; i < list.size() && same; ++i)
+            same = 单位列表框->topLevelItem(static_cast<int>(i))->text(0) == GbkToQt(list[i]);
+        if (same) return;
+    }
+    const QTreeWidgetItem* current = 单位列表框->currentItem();
+    const QString id = current ? GbkToQt(ItemId(QtToGbk(current->text(0)))) : QString();
+    if (current) {
+        // The unit on screen keeps its row: while the file no longer lists it, the list stays
+        // as it is until the next category switch.
+        bool listed = false;
+        for (const Text& item : list) listed = listed || AsciiUpper(GbkToQt(ItemId(item))) == AsciiUpper(id);
+        if (!listed) return;
+    }
+    const QSignalBlocker block(单位列表框);
+    单位列表框->clear();
+    单位列表框->addTopLevelItems(UnitRows(list));
+    if (current) 单位列表框->setCurrentItem(单位列表框->RowOfId(id));
+}
+
+void EditorWindow::ReloadAfterRestore() {
+    const bool leave = LeaveUnit();
+    BuildCatalogues();
+    if (!leave) return;  // the form keeps the unit whose save failed
+    if (const UnitCategory* shown = CategoryOfRegistry(CurrentCategory))
+        ShowCategory(shown->ListOf(ProgramCatalogues()));
+}
+
+void EditorWindow::EditNewUnit(const std::array<TextList, 4>& listsBefore) {
+    const bool leave = LeaveUnit();
+    BuildCatalogues();
+    raise();
+    activateWindow();
+    if (!leave) return;  // the form keeps the unit whose save failed
+    // The generated unit is the one the lists gained, looked for in the wizard's category
+    // first; it was added last.
+    const std::array<TextList, 4> after = CategoryLists();
+    std::vector<size_t> order;
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (kUnitCategories[i].registry == NewUnitRegistry) order.insert(order.begin(), i);
+        else order.push_back(i);
+    }
+    for (size_t i : order) {
+        const TextList& was = listsBefore[i];
+        for (auto item = after[i].rbegin(); item != after[i].rend(); ++item) {
+            if (std::find(was.begin(), was.end(), *item) != was.end()) continue;
+            if (ShowUnit(kUnitCategories[i].registry, ItemId(*item))) return;
+        }
+    }
+    if (const UnitCategory* shown = CategoryOfRegistry(CurrentCategory))
+        ShowCategory(shown->ListOf(ProgramCatalogues()));
+}
+
+}  // namespace qm
