@@ -5,6 +5,7 @@
 #include "catalogue/picture_package.h"
 #include "catalogue/unit_category.h"
 #include "cli/commands.h"
+#include "gamedata/string_table.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"
 #include "store/profile_scan.h"
@@ -62,7 +63,12 @@ int RunList(const Args& a) {
         return UsageError(
             "list takes FILE ra2|yr infantry|vehicles|aircraft|buildings|countries|weapons");
     if (!Readable(a[0])) return Fail("cannot read " + a[0]);
-    for (const auto& item : qm::DisplayItems(a[0], GameOfWord(a[1]), a[2]))
+    // Units the built-in tables do not name take their names from the string table of the game
+    // folder the file lies in.
+    std::vector<std::string> problems;
+    const auto strings = qm::StringTableLookup(qm::FolderOf(a[0]), &problems);
+    for (const std::string& p : problems) std::fprintf(stderr, "quillmere-ini: %s\n", p.c_str());
+    for (const auto& item : qm::DisplayItems(a[0], GameOfWord(a[1]), a[2], strings))
         PrintLine(qm::GbkToUtf8(item));
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "editor/editor_window.h"
 #include "editor/page_controls.h"
 #include "editor/wait_window.h"
+#include "gamedata/string_table.h"
 #include "newunit/new_unit_window.h"
 #include "store/file_services.h"
 #include "store/settings.h"
@@ -24,6 +25,21 @@
 namespace qm {
 
 namespace {
+
+// The string table of the game folder (the rules file's folder when no game folder is set),
+// which names the units the built-in tables do not. A game file skipped as broken is named in
+// the status bar.
+StringLookup GameStrings(QStatusBar* status) {
+    const std::string folder = GameDirectory.empty() ? FolderOf(RulesPath) : GameDirectory;
+    std::vector<std::string> problems;
+    StringLookup strings = StringTableLookup(folder, &problems);
+    if (!problems.empty() && status)
+        status->showMessage(QStringLiteral("跳过了损坏的游戏文件：") +
+                            QString::fromStdString(problems.front()) +
+                            (problems.size() > 1 ? QStringLiteral(" 等 %1 个").arg(problems.size())
+                                                 : QString()));
+    return strings;
+}
 
 // The unit list's rows for a display list.
 QList<QTreeWidgetItem*> UnitRows(const TextList& list) {
@@ -72,7 +88,7 @@ void EditorWindow::BuildCatalogues() {
         waitWindow_ = new WaitWindow;
         waitWindow_->ShowNow();
     }
-    qm::BuildCatalogues();
+    qm::BuildCatalogues(GameStrings(状态条1));
     PutCatalogues();
     waitWindow_->close();
     waitWindow_ = nullptr;
@@ -81,7 +97,7 @@ void EditorWindow::BuildCatalogues() {
 bool EditorWindow::RefreshCatalogues() {
     // A file missing for a moment (another program replacing it) does not empty the lists.
     if (!FileExists(RulesPath)) return false;
-    Catalogues fresh = MakeCatalogues(RulesPath, GameVersion);
+    Catalogues fresh = MakeCatalogues(RulesPath, GameVersion, GameStrings(状态条1));
     if (SameCatalogues(fresh, ProgramCatalogues())) return false;
     ProgramCatalogues() = std::move(fresh);
     PutCatalogues();

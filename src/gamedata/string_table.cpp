@@ -1,5 +1,6 @@
 #include "gamedata/string_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -107,6 +108,24 @@ std::shared_ptr<const StringTable> CachedStringTable(const std::string& game_dir
         files_of_table = files;
     }
     return kept;
+}
+
+std::function<std::optional<std::string>(std::string_view)> StringTableLookup(
+    const std::string& game_dir, std::vector<std::string>* problems) {
+    const auto files = CachedGameFiles(game_dir);
+    const auto table = CachedStringTable(game_dir);
+    if (problems) {
+        *problems = files->Problems();
+        for (const std::string& p : table->Problems())
+            if (std::find(problems->begin(), problems->end(), p) == problems->end())
+                problems->push_back(p);
+    }
+    if (table->size() == 0) return {};
+    return [table](std::string_view label) -> std::optional<std::string> {
+        const std::string* value = table->Find(label);
+        if (!value) return std::nullopt;
+        return *value;
+    };
 }
 
 }  // namespace qm

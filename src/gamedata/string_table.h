@@ -9,7 +9,9 @@
 // line in Problems().
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,6 +51,12 @@ private:
 
 // The string table of the game folder, kept while CachedGameFiles keeps the folder open.
 std::shared_ptr<const StringTable> CachedStringTable(const std::string& game_dir);
+
+// The game folder's string table as a look-up of one label (any letter case) to its UTF-8
+// value; an empty function when the folder holds no string table. problems, when given, gets
+// the game files skipped while opening the folder and its tables, one line each.
+std::function<std::optional<std::string>(std::string_view)> StringTableLookup(
+    const std::string& game_dir, std::vector<std::string>* problems = nullptr);
 
 // The names of the string-table files in look-up order: ra2md.csf, ra2.csf, stringtable00.csf
 // .. stringtable99.csf.
