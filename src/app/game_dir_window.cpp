@@ -143,6 +143,12 @@ void GameDirWindow::ConfirmRulesFile() {
         prompts.Message(QStringLiteral("游戏配置文件没有被选择！"), PromptIcon::Warning);
         return;
     }
+    // A program or a picture is named as such, before anything is read as text or written.
+    if (IsNotTextFile(path)) {
+        prompts.Message(QStringLiteral("您选择的文件不是规则文件！\r\n\r\n它不是文本文件（可能是程序或图片），请重新选择！"),
+                        PromptIcon::Warning, QStringLiteral("错误！"));
+        return;
+    }
     if (!IsRulesFile(path)) {
         prompts.Message(QStringLiteral("您选择的并不是正确的配置文件！\r\n\r\n请重新选择！"),
                         PromptIcon::Warning, QStringLiteral("错误！"));

@@ -16,6 +16,8 @@ int RunBackups(const Args& a) {
 
 int RunRestore(const Args& a) {
     if (a.size() != 2) return UsageError("restore takes FILE BACKUP");
+    for (const std::string& file : a)
+        if (const int s = NotARulesFile(file)) return s;
     if (!Readable(a[1])) return Fail("cannot read " + a[1] + "; " + a[0] + " is unchanged");
     return qm::RestoreBackup(a[0], a[1]) ? 0 : WriteFailed(a[0]);
 }

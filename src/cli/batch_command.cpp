@@ -9,6 +9,7 @@ namespace qmcli {
 
 int RunBatch(const Args& a) {
     if (a.size() != 1) return UsageError("batch takes FILE, and the commands on standard input");
+    if (const int s = NotARulesFile(a[0])) return s;
     std::string script;
     char buf[65536];
     size_t n;
@@ -22,7 +23,7 @@ int RunBatch(const Args& a) {
     qm::TextList values;
     switch (qm::RunScript(a[0], commands, values)) {
     case qm::ScriptOutcome::CannotRead: return Fail("cannot read " + a[0]);
-    case qm::ScriptOutcome::CannotWrite: return Fail("cannot write " + a[0]);
+    case qm::ScriptOutcome::CannotWrite: return WriteFailed(a[0]);
     case qm::ScriptOutcome::Done: break;
     }
     std::string out;

@@ -18,16 +18,26 @@ int Fail(const std::string& what) {
 }
 
 int WriteFailed(const std::string& path) {
+    const std::string reason = qm::WriteReasonText(qm::LastWriteReason(), qm::LastWriteErrno());
+    const std::string why = reason.empty() ? "" : ": " + reason;
     switch (qm::LastWriteFailure()) {
     case qm::WriteFailure::Backup:
-        return Fail("cannot back up " + path + ", so it was not written");
+        return Fail("cannot back up " + path + ", so it was not written" + why);
     case qm::WriteFailure::Lock:
         return Fail("cannot write " + path + ": another program kept it locked");
     case qm::WriteFailure::Changed:
         return Fail("cannot write " + path + ": it changed on disk meanwhile");
     default:
-        return Fail("cannot write " + path);
+        return Fail("cannot write " + path + why);
     }
+}
+
+int NotARulesFile(const std::string& path) {
+    return qm::IsNotTextFile(path) ? Fail(path + ": not a rules file") : 0;
+}
+
+int CannotHold(const char* problem) {
+    return UsageError(std::string("the file cannot hold this section, key or value: ") + problem);
 }
 
 int UsageError(const std::string& why) {

@@ -17,6 +17,13 @@ int Fail(const std::string& what);
 // A failed write of `path` told in one line, with the reason the store gives; returns 1.
 int WriteFailed(const std::string& path);
 
+// Status 1 with "FILE: not a rules file" told when the file holds no text (a program, a
+// picture); 0 otherwise. Every command that reads or writes a rules file asks first.
+int NotARulesFile(const std::string& path);
+
+// A write refused for its names or value, with what is wrong; returns status 2.
+int CannotHold(const char* problem);
+
 // A usage error told in one line on standard error; returns status 2.
 int UsageError(const std::string& why);
 

@@ -7,6 +7,7 @@ namespace qmcli {
 
 int RunDiff(const Args& a) {
     if (a.size() != 2 || !GameOfWord(a[1])) return UsageError("diff takes FILE ra2|yr");
+    if (const int s = NotARulesFile(a[0])) return s;
     bool readable = false;
     const auto changes = qm::DiffRules(a[0], GameOfWord(a[1]), &readable);
     if (!readable) return Fail("cannot read " + a[0]);

@@ -52,8 +52,8 @@ int RunProgramOption(int argc, char** argv) {
     if (argc != 2) return -1;
     if (std::strcmp(argv[1], "--help") == 0) {
         PrintUsage(stdout);
-        std::printf("\nExit status: 0 success, 1 a file that cannot be read or written, "
-                    "2 a usage error.\n");
+        std::printf("\nExit status: 0 success, 1 a file that cannot be read or written (or is "
+                    "not a rules file), 2 a usage error, 3 check or diff printed findings.\n");
         return 0;
     }
     if (std::strcmp(argv[1], "--version") == 0) {

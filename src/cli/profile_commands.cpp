@@ -17,6 +17,7 @@ namespace qmcli {
 // get, keys and ids read the file once and look only at the one section.
 int RunGet(const Args& a) {
     if (a.size() != 3) return UsageError("get takes FILE SECTION KEY");
+    if (const int s = NotARulesFile(a[0])) return s;
     qm::Text value;
     if (!qm::ScanProfileValue(a[0], a[1], a[2], value)) return Fail("cannot read " + a[0]);
     PrintLine(value);
@@ -25,11 +26,15 @@ int RunGet(const Args& a) {
 
 int RunSet(const Args& a) {
     if (a.size() != 4) return UsageError("set takes FILE SECTION KEY VALUE");
+    if (const char* problem = qm::ProfileWriteProblem(a[1], a[2], &a[3])) return CannotHold(problem);
+    if (const int s = NotARulesFile(a[0])) return s;
     return qm::WriteProfileValue(a[0], a[1], a[2], a[3]) ? 0 : WriteFailed(a[0]);
 }
 
 int RunDelete(const Args& a) {
     if (a.size() != 3) return UsageError("delete takes FILE SECTION KEY");
+    if (const char* problem = qm::ProfileWriteProblem(a[1], a[2], nullptr)) return CannotHold(problem);
+    if (const int s = NotARulesFile(a[0])) return s;
     return qm::DeleteProfileKey(a[0], a[1], a[2]) ? 0 : WriteFailed(a[0]);
 }
 
@@ -37,6 +42,7 @@ namespace {
 
 int PrintKeysOrIds(const Args& a, bool ids) {
     if (a.size() != 2) return UsageError("keys and ids take FILE SECTION");
+    if (const int s = NotARulesFile(a[0])) return s;
     std::vector<qm::RegistryEntry> entries;
     if (!qm::TryReadRegistry(a[0], a[1], entries)) return Fail("cannot read " + a[0]);
     // Every entry line counts, also lines that share a key or use "+=".
@@ -53,6 +59,7 @@ int RunIds(const Args& a) { return PrintKeysOrIds(a, true); }
 
 int RunTemplate(const Args& a) {
     if (a.size() != 2 || !GameOfWord(a[0])) return UsageError("template takes ra2|yr FILE");
+    if (const int s = NotARulesFile(a[1])) return s;
     return qm::WriteWholeFile(a[1], qm::TemplateBytes(GameOfWord(a[0]))) ? 0 : WriteFailed(a[1]);
 }
 
@@ -62,6 +69,7 @@ int RunList(const Args& a) {
     if (!known_kind || !GameOfWord(a[1]))
         return UsageError(
             "list takes FILE ra2|yr infantry|vehicles|aircraft|buildings|countries|weapons");
+    if (const int s = NotARulesFile(a[0])) return s;
     if (!Readable(a[0])) return Fail("cannot read " + a[0]);
     // Units the built-in tables do not name take their names from the string table of the game
     // folder the file lies in.

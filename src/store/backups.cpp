@@ -151,19 +151,37 @@ void RemoveLeftoverBackupTemps(const std::string& folder, const std::string& nam
     }
 }
 
+// Makes the backup folder when it is missing, with the owner, group and permission bits of the
+// folder it is made in (as far as allowed), so whoever may use that folder may use the backups.
 bool EnsureFolder(const std::string& folder) {
-    if (mkdir(folder.c_str(), 0777) == 0) return true;
     struct stat st;
-    return errno == EEXIST && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (mkdir(folder.c_str(), 0700) == 0) {
+        struct stat parent;
+        if (stat(FolderOf(folder).c_str(), &parent) == 0) {
+            if (chown(folder.c_str(), parent.st_uid, parent.st_gid) != 0) { /* keep ours */ }
+            chmod(folder.c_str(), parent.st_mode & 0777);
+        }
+        return true;
+    }
+    if (errno != EEXIST) {
+        if (errno == EACCES || errno == EPERM) NoteWriteReason(WriteReason::FolderNotWritable);
+        else NoteWriteError(errno);
+        return false;
+    }
+    if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    NoteWriteReason(WriteReason::FolderNotWritable);  // something else is in its place
+    return false;
 }
 
 // Copies the file's current bytes to a new backup and prunes the old ones. Runs with the
 // writer lock of the file's folder held, which also covers the backup folder inside it.
-bool MakeBackup(const std::string& content) {
+bool MakeBackup(const std::string& content, std::string* made) {
     if (Missing(content)) return true;  // nothing to keep
-    std::string bytes;
     struct stat st;
-    if (stat(content.c_str(), &st) != 0 || !TryReadWholeFile(content, bytes)) return false;
+    if (stat(content.c_str(), &st) != 0) {
+        NoteWriteError(errno);
+        return false;
+    }
 
     const std::string name = FileNameOf(content);
     const std::string folder = FolderFor(content);
@@ -180,12 +198,16 @@ bool MakeBackup(const std::string& content) {
         struct stat taken;
         if (lstat(candidate.c_str(), &taken) != 0 && errno == ENOENT) final_path = candidate;
     }
-    if (final_path.empty()) return false;
+    if (final_path.empty()) {
+        NoteWriteError(EEXIST);
+        return false;
+    }
 
-    // Written beside its final name and renamed, so a backup never exists half written;
-    // readable by whom the file is readable, with no execute or set-id bits.
+    // Copied beside its final name and renamed, so a backup never exists half written; with
+    // the file's owner, group and permission bits, so whoever could read the file can read it.
     RemoveLeftoverBackupTemps(folder, name);
-    if (!ReplaceFileAtomically(final_path, bytes, nullptr, st.st_mode & 0666)) return false;
+    if (!CopyFileAtomically(content, final_path, st)) return false;
+    if (made) *made = final_path;
 
     const std::vector<Found> all = FindBackups(folder, name);
     for (size_t i = kBackupsKept; i < all.size(); ++i) unlink(JoinPath(folder, all[i].entry).c_str());
@@ -242,7 +264,7 @@ std::vector<BackupFile> ListBackups(const std::string& file) {
     return out;
 }
 
-bool BackUpBeforeWrite(const std::string& content, bool force) {
+bool BackUpBeforeWrite(const std::string& content, bool force, std::string* made) {
     if (!force) {
         const BackupPolicy& p = Policy();
         if (!p.covers || !p.covers(content)) return true;
@@ -256,7 +278,12 @@ bool BackUpBeforeWrite(const std::string& content, bool force) {
             }
         }
     }
-    return MakeBackup(content);
+    return MakeBackup(content, made);
+}
+
+void ForgetBackup(const std::string& content, const std::string& backup) {
+    unlink(backup.c_str());
+    BackedUpThisRun().erase(content);
 }
 
 bool RestoreBackup(const std::string& file, const std::string& backup) {

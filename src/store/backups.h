@@ -60,8 +60,12 @@ std::string BackupFolderOf(const std::string& file);
 // Called by the write path with the writer lock held, just before `content` (a content path)
 // is replaced: makes a backup of its current bytes when one is due (always with `force`).
 // True when no backup was due or it was made; false when it could not be made, and then the
-// write must not happen. A missing file needs none.
-bool BackUpBeforeWrite(const std::string& content, bool force);
+// write must not happen. A missing file needs none. *made (when given) receives the path of
+// the backup made, if one was.
+bool BackUpBeforeWrite(const std::string& content, bool force, std::string* made = nullptr);
+// Removes a backup just made when the write it was made for failed, so the file is backed up
+// again before its next write.
+void ForgetBackup(const std::string& content, const std::string& backup);
 
 // Puts a backup's bytes back into the file, atomically, after keeping the bytes it replaces
 // as a new backup. False, and nothing changed, when the backup cannot be read (missing, not a

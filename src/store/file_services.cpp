@@ -154,6 +154,54 @@ bool TryReadWholeFile(const std::string& path, std::string& bytes) {
     return ok;
 }
 
+bool TryReadTextFile(const std::string& path, std::string& bytes) {
+    if (TryReadWholeFile(path, bytes) && LooksLikeText(bytes)) return true;
+    bytes.clear();
+    return false;
+}
+
+bool LooksLikeText(std::string_view bytes) {
+    static constexpr std::string_view kSignatures[] = {
+        "\x7F" "ELF",          // a Linux program
+        "MZ",                  // a Windows program
+        "\x89PNG", "\xFF\xD8\xFF", "GIF8",  // pictures
+        "PK\x03\x04",          // a ZIP archive
+        "\xFF\xFE", "\xFE\xFF",  // UTF-16 text
+    };
+    for (std::string_view signature : kSignatures)
+        if (bytes.substr(0, signature.size()) == signature) return false;
+    const std::string_view start = bytes.substr(0, kTextSniffBytes);
+    size_t odd = 0;
+    for (char c : start) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 32 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != '\v' &&
+            b != 0x1A && b != 0x1B)
+            ++odd;
+    }
+    return odd < 16 || odd * 16 < start.size();
+}
+
+bool IsNotTextFile(const std::string& path) {
+    if (path.empty()) return false;
+    int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    std::string start;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        start.resize(kTextSniffBytes);
+        size_t got = 0;
+        while (got < start.size()) {
+            ssize_t n = read(fd, start.data() + got, start.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        start.resize(got);
+    }
+    close(fd);
+    return !LooksLikeText(start);
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     if (path.empty()) return false;
     return SafeReplaceFile(ResolvePath(path), bytes, nullptr);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace qm {
 
@@ -21,6 +22,22 @@ std::string ReadWholeFile(const std::string& path);
 // a loop of links, a read error) from an empty one: false, and `bytes` is then empty. Never
 // waits: a FIFO or a device is refused without being read.
 bool TryReadWholeFile(const std::string& path, std::string& bytes);
+
+// TryReadWholeFile for a profile file: also false (and `bytes` empty) when it holds no text
+// (see LooksLikeText below).
+bool TryReadTextFile(const std::string& path, std::string& bytes);
+
+// How much of a file's start tells whether it is text.
+inline constexpr size_t kTextSniffBytes = 8192;
+// Whether bytes can be a profile file. They cannot when they start as a program, a picture, an
+// archive or UTF-16 text does, or when at least 1 in 16 of their first kTextSniffBytes (and 16
+// or more) are NUL or control bytes text never holds: programs and compressed data are full of
+// them, while a hand-edited rules file has at most a stray one. Such a stray NUL is a byte of
+// its line to every reader alike; only a value read ends at it.
+bool LooksLikeText(std::string_view bytes);
+// True for a file that can be read and does not look like text (see LooksLikeText): "not a
+// rules file". False for text, and for a missing or unreadable file.
+bool IsNotTextFile(const std::string& path);
 
 // Replaces the file's content atomically through SafeReplaceFile (file_write.h): under the
 // writer lock, after a backup when one is due, a temporary file in the same folder is written

@@ -25,13 +25,35 @@ enum class WriteFailure {
     Replace,  // the replacement itself failed (folder, permissions, disk)
 };
 WriteFailure LastWriteFailure();
+// Setting None also forgets the reason below.
 void SetLastWriteFailure(WriteFailure failure);
+
+// The operating system's reason for the last failed write (or backup), when it gave one.
+enum class WriteReason {
+    None,
+    DiskFull,            // no space left on the device, or the disk quota is used up
+    PermissionDenied,    // the file may not be written
+    ReadOnlyFileSystem,  // the file system is mounted read-only
+    FolderNotWritable,   // the folder may not be written (no new file or backup there)
+    NotText,             // the file holds no text (a program, a picture): not a rules file
+    Other,               // another error; LastWriteErrno() holds it
+};
+WriteReason LastWriteReason();
+int LastWriteErrno();
+// Records the reason `error` (an errno value) stands for, unless a reason is known already:
+// the first cause of a failure is the one told.
+void NoteWriteError(int error);
+void NoteWriteReason(WriteReason reason);
+WriteReason ReasonOfError(int error);
+// The reason in words for the command line ("disk full", ...); empty for None.
+std::string WriteReasonText(WriteReason reason, int error);
 
 // Every write of the program ends here: under the writer lock of the file's folder (taken
 // here unless this process holds it already), after a backup of the current bytes when one is
 // due, the file is replaced atomically and leftover temporary files of earlier killed writes
 // to it are removed. False (the file untouched) when any step fails; LastWriteFailure says
-// which. On success *written (when given) receives the identity of the new file.
+// which, and LastWriteReason why. A file or folder that may not be written is refused before
+// any backup is made. On success *written (when given) receives the identity of the new file.
 bool SafeReplaceFile(const std::string& path, const std::string& bytes, struct stat* written,
                      BackupWhen backup = BackupWhen::ByPolicy);
 
@@ -43,8 +65,22 @@ bool SafeReplaceFile(const std::string& path, const std::string& bytes, struct s
 // (when given) receives the identity of the new file as it is after the rename, and the
 // temporary files of earlier writes to `path` that were killed halfway are removed; so call
 // it with the writer lock held. A new file gets `new_mode` less the umask.
+// A file with more than one hard link is not replaced but rewritten in place (the space it
+// grows by reserved first, then written, cut to size and synced), so every name keeps
+// showing the same file; this is not atomic, which is why the write path backs it up first.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
                            struct stat* written, mode_t new_mode = 0666);
+
+// Copies the file `from` to the new file `to` through a temporary file and a rename, in pieces
+// (never the whole file in memory), giving the copy the owner, group and permission bits of
+// `like` (set-id bits left out). False, with the reason noted, when anything fails; `to` is
+// then not there.
+bool CopyFileAtomically(const std::string& from, const std::string& to, const struct stat& like);
+
+// Whether a write to `path` (a content path) may be made: its folder and, when it exists,
+// the file may be written. Root passes every permission check, so for root a file or folder
+// without any write bit counts as read-only too. False with the reason noted.
+bool MayReplace(const std::string& path);
 
 // Whether `entry` (a name in a folder) is a temporary file of a write to `name` in that folder.
 bool IsTempFileOf(const std::string& entry, const std::string& name);

@@ -19,7 +19,7 @@ bool SameName(std::string_view name, std::string_view upper) {
 
 bool IniText::Read(const std::string& path) {
     std::string bytes;
-    if (!TryReadWholeFile(path, bytes)) {
+    if (!TryReadTextFile(path, bytes)) {
         Parse({});
         return false;
     }

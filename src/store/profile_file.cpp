@@ -1,6 +1,7 @@
 #include "store/profile_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "store/file_services.h"
 #include "store/file_write.h"
 #include "store/line_scan.h"
+#include "store/profile_edit.h"
 #include "store/profile_index.h"
 #include "store/profile_scan.h"
 #include "store/writer_lock.h"
@@ -27,7 +29,7 @@ namespace {
 // an entry taken in that tick is checked by its content once more on its next use.
 class ProfileCache {
 public:
-    // The parsed file, or nullptr when it does not exist or cannot be read.
+    // The parsed file, or nullptr when it does not exist, cannot be read or holds no text.
     ProfileFile* Get(const std::string& path) {
         if (ProfileFile* f = Pending(path)) return f;  // batched changes not yet on disk
         struct stat st;
@@ -50,6 +52,7 @@ public:
         // A file that exists but cannot be read is not taken for an empty one: a write would
         // then replace its content.
         if (!TryReadWholeFile(path, file->bytes)) return nullptr;
+        if (!LooksLikeText(file->bytes)) return nullptr;  // a program or a picture
         // Take the identity after reading; a file changing meanwhile is caught at the next call.
         if (static_cast<off_t>(file->bytes.size()) != st.st_size) {
             struct stat again;
@@ -71,6 +74,12 @@ public:
             }
         }
         return entries_.front().file.get();
+    }
+
+    bool Has(const std::string& path) const {
+        for (const auto& e : entries_)
+            if (e.path == path) return true;
+        return false;
     }
 
     // The entry holding batched changes of the file, if any.
@@ -126,43 +135,12 @@ std::string_view SkipLeadingControl(std::string_view s) {
     return s.substr(i);
 }
 
-bool HasLineBreak(std::string_view s) {
-    return s.find('\r') != std::string_view::npos || s.find('\n') != std::string_view::npos;
-}
-
-// Reads skip every byte up to 32 before a name, the file's lines lose only blanks and tabs:
-// a name led by another such byte would be written but never found again.
-bool LedByControlByte(std::string_view s) {
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) > 32) return false;
-        if (c != ' ' && c != '\t') return true;
-    }
-    return false;
-}
-
-bool HasNul(std::string_view s) { return s.find('\0') != std::string_view::npos; }
-
-// Names and values that would change the file's structure, or would not read back as
-// written, are refused.
-bool SafeToWrite(const Text& section, const Text& key, const Text* value) {
-    if (MatchName(section).empty() || MatchName(key).empty()) return false;
-    if (HasLineBreak(section) || HasLineBreak(key)) return false;
-    if (value && HasLineBreak(*value)) return false;
-    if (LedByControlByte(section) || LedByControlByte(key)) return false;
-    // A read ends a value at a NUL byte, as Windows does.
-    if (HasNul(section) || HasNul(key) || (value && HasNul(*value))) return false;
-    // The header must read back as this section: no "]" in the name, and no unpaired lead
-    // byte at its end that would take the closing "]" as its second byte.
-    if (FindBytes(section + "]", "]") != section.size()) return false;
-    if (key.find('=') != std::string::npos) return false;
-    const std::string_view k = TrimBlanksAndTabs(key);
-    return k.empty() || (k[0] != '[' && k[0] != ';');
-}
-
-// The key as the file spells it on an existing line (trimmed).
-std::string_view SpelledKey(const std::string& bytes, const KeyLine& k) {
-    const size_t eq = bytes.find('=', k.line_start);
-    return TrimBlanksAndTabs(std::string_view(bytes).substr(k.line_start, eq - k.line_start));
+// Notes why an existing file cannot be read for a write.
+void NoteUnreadable(const std::string& path) {
+    if (IsNotTextFile(path)) NoteWriteReason(WriteReason::NotText);
+    else if (access(path.c_str(), R_OK) != 0) NoteWriteError(errno);
+    else NoteWriteError(EINVAL);  // not a regular file, or a read error
+    if (LastWriteFailure() == WriteFailure::None) SetLastWriteFailure(WriteFailure::Replace);
 }
 
 // Paths whose writes are gathered by a ProfileBatch, and whether that batch holds the
@@ -189,6 +167,7 @@ bool LockForWrite(const std::string& path, std::optional<WriterLock>& lock) {
     lock.emplace(path);
     if (lock->held()) return true;
     SetLastWriteFailure(lock->busy() ? WriteFailure::Lock : WriteFailure::Replace);
+    if (!lock->busy()) MayReplace(ContentPath(path));  // notes why: a missing folder, mostly
     return false;
 }
 
@@ -249,12 +228,11 @@ bool InsertKeyLine(const std::string& path, ProfileFile& f, SectionBlock* sec, c
         before_end = sec->header_end;
     }
     const bool needs_break = at == before_end;  // the line before has no line end
-    std::string insert = (needs_break ? eol : std::string()) + key + "=" + value + eol;
     std::string bytes;
-    bytes.reserve(f.bytes.size() + insert.size());
-    bytes.append(f.bytes, 0, at).append(insert).append(f.bytes, at, std::string::npos);
+    InsertKeyLineBytes(f.bytes, at, before_end, eol, key, value, bytes);
+    const size_t inserted = bytes.size() - f.bytes.size();
     if (!Commit(path, f, std::move(bytes))) return false;
-    f.Shift(at + 1, static_cast<long long>(insert.size()));
+    f.Shift(at + 1, static_cast<long long>(inserted));
     const size_t line_start = at + (needs_break ? eol.size() : 0);
     if (needs_break) {
         if (!sec->keys.empty()) sec->keys.back().next = line_start;
@@ -270,12 +248,8 @@ bool InsertKeyLine(const std::string& path, ProfileFile& f, SectionBlock* sec, c
 // Appends the section, with its one key, at the end of the file.
 bool AppendSection(const std::string& path, ProfileFile& f, const Text& section, const Text& key,
                    const Text& value) {
-    const std::string& eol = f.line_end;
-    std::string bytes = f.bytes;
-    const char last = bytes.empty() ? '\n' : bytes.back();
-    const bool bom_only = bytes == "\xEF\xBB\xBF";
-    if (last != '\n' && last != '\r' && !bom_only) bytes += eol;
-    bytes += "[" + section + "]" + eol + key + "=" + value + eol;
+    std::string bytes;
+    AppendSectionBytes(f.bytes, f.line_end, section, key, value, bytes);
     if (!Commit(path, f, std::move(bytes))) return false;
     f.Parse();  // rare: a new section; parse again rather than patch the index
     return true;
@@ -291,6 +265,7 @@ ProfileFile* FileToChange(const std::string& path, const Text& section, const Te
     if (pf) return pf;
     struct stat st;
     if (stat(path.c_str(), &st) == 0 || errno != ENOENT) {
+        NoteUnreadable(path);
         ok = false;
         return nullptr;
     }
@@ -298,12 +273,52 @@ ProfileFile* FileToChange(const std::string& path, const Text& section, const Te
     return nullptr;
 }
 
+// A write to a file that is not in the cache (a single write, as from the command line): the
+// file is read, scanned for the one place the write changes and written back, without the
+// index of every line and without keeping it, so the write needs the file's bytes and the new
+// bytes and little more. `edit` makes the new bytes from the old ones and the key's place;
+// it returns false when nothing is to be written. The caller holds the writer lock.
+template <typename Edit>
+bool WriteOnce(const std::string& path, const Text& section, const Text& key, bool& missing,
+               Edit edit) {
+    struct stat st;
+    missing = false;
+    if (stat(path.c_str(), &st) != 0) {
+        missing = errno == ENOENT || errno == ENOTDIR;
+        if (!missing) NoteWriteError(errno);
+        return false;
+    }
+    std::string bytes;
+    if (!S_ISREG(st.st_mode) || !TryReadWholeFile(path, bytes)) {
+        NoteUnreadable(path);
+        return false;
+    }
+    if (!LooksLikeText(bytes)) {
+        NoteWriteReason(WriteReason::NotText);
+        SetLastWriteFailure(WriteFailure::Replace);
+        return false;
+    }
+    const FileStamp read = FileStamp::Of(st);
+    std::string changed;
+    {
+        const KeySpot spot = LocateKey(bytes, MatchName(section), MatchName(key));
+        if (!edit(bytes, spot, changed)) return true;
+    }
+    std::string().swap(bytes);  // the old bytes are not needed any more
+    // Only another program can have changed the file since it was stamped (the lock is held).
+    if (stat(path.c_str(), &st) != 0 || !read.Matches(st)) {
+        SetLastWriteFailure(WriteFailure::Changed);
+        return false;
+    }
+    return SafeReplaceFile(path, changed, nullptr);
+}
+
 // The checks every write makes first: its names and value, then the writer lock, held from
 // the read to the rename.
 bool StartWrite(const std::string& file, const Text& section, const Text& key, const Text& value,
                 const std::string& path, std::optional<WriterLock>& lock) {
     SetLastWriteFailure(WriteFailure::None);
-    if (file.empty() || !SafeToWrite(section, key, &value)) return false;
+    if (file.empty() || !ProfileWriteAccepted(section, key, &value)) return false;
     return LockForWrite(path, lock);
 }
 
@@ -318,6 +333,20 @@ bool PutKeyLine(const std::string& file, const Text& section, const Text& key, c
     const std::string path = ResolvePath(file);
     std::optional<WriterLock> lock;
     if (!StartWrite(file, section, key, value, path, lock)) return false;
+    if (!IsBatched(path) && !Cache().Has(path)) {
+        bool missing = false;
+        const bool ok = WriteOnce(path, section, key, missing,
+                                  [&](const std::string& bytes, const KeySpot& spot, std::string& out) {
+            if (!spot.section) AppendSectionBytes(bytes, spot.eol, section, key, value, out);
+            else if (append || !spot.key)
+                InsertKeyLineBytes(bytes, spot.insert_at, spot.before_end, spot.eol, key, value, out);
+            else
+                SetKeyLineBytes(bytes, spot.line_start, spot.line_end, value, out);
+            return true;
+        });
+        if (!missing) return ok;
+        // A missing file is made with the one section and key, as below.
+    }
     bool ok = true;
     ProfileFile* pf = FileToChange(path, section, key, value, ok);
     if (!pf) return ok;
@@ -329,13 +358,11 @@ bool PutKeyLine(const std::string& file, const Text& section, const Text& key, c
     if (!line) return InsertKeyLine(path, f, sec, key, value);
 
     // Replace the line's text, keeping its own line end.
-    Text text = Text(SpelledKey(f.bytes, *line)) + "=" + value;
     const size_t start = line->line_start, end = line->line_end;
     std::string bytes;
-    bytes.reserve(f.bytes.size() + text.size());
-    bytes.append(f.bytes, 0, start).append(text).append(f.bytes, end, std::string::npos);
-    const long long delta = static_cast<long long>(text.size()) -
-                            static_cast<long long>(end - start);
+    SetKeyLineBytes(f.bytes, start, end, value, bytes);
+    const long long delta = static_cast<long long>(bytes.size()) -
+                            static_cast<long long>(f.bytes.size());
     if (!Commit(path, f, std::move(bytes))) return false;
     f.Shift(start + 1, delta);
     return true;
@@ -355,7 +382,7 @@ bool AppendProfileValue(const std::string& file, const Text& section, const Text
 
 bool DeleteProfileKey(const std::string& file, const Text& section, const Text& key) {
     SetLastWriteFailure(WriteFailure::None);
-    if (file.empty() || !SafeToWrite(section, key, nullptr)) return false;
+    if (file.empty() || !ProfileWriteAccepted(section, key, nullptr)) return false;
     const std::string path = ResolvePath(file);
     // Deleting from a missing file deletes nothing and creates nothing.
     auto missing = [&] {
@@ -364,8 +391,23 @@ bool DeleteProfileKey(const std::string& file, const Text& section, const Text& 
     };
     std::optional<WriterLock> lock;  // held from the read to the rename
     if (!LockForWrite(path, lock)) return missing();
+    if (!IsBatched(path) && !Cache().Has(path)) {
+        bool gone = false;
+        const bool ok = WriteOnce(path, section, key, gone,
+                                  [](const std::string& bytes, const KeySpot& spot, std::string& out) {
+            if (!spot.key) return false;  // nothing to delete
+            out.reserve(bytes.size() - (spot.next - spot.line_start));
+            out.append(bytes, 0, spot.line_start).append(bytes, spot.next, std::string::npos);
+            return true;
+        });
+        return ok || gone;
+    }
     ProfileFile* pf = Cache().Get(path);
-    if (!pf) return missing();  // a file that cannot be read is a failure
+    if (!pf) {  // a file that cannot be read is a failure
+        if (missing()) return true;
+        NoteUnreadable(path);
+        return false;
+    }
     ProfileFile& f = *pf;
     SectionBlock* sec = f.FindSection(MatchName(section));
     if (!sec) return true;
@@ -384,7 +426,7 @@ bool DeleteProfileKey(const std::string& file, const Text& section, const Text& 
 }
 
 bool ProfileWriteAccepted(const Text& section, const Text& key, const Text* value) {
-    return SafeToWrite(section, key, value);
+    return ProfileWriteProblem(section, key, value) == nullptr;
 }
 
 bool ProfileSectionExists(const std::string& file, const Text& section) {
@@ -412,6 +454,8 @@ bool ProfileBatch::Commit() {
         }
     }
     ok_ = CommitPending();
+    // The batch's writes failed at once when its lock could not be taken: say why.
+    if (!lock_->held() && !lock_->busy()) MayReplace(ContentPath(path_));
     lock_.reset();
     return ok_;
 }
@@ -426,6 +470,7 @@ bool ProfileBatch::CommitPending() {
     // changed the file meanwhile; then the batch is dropped rather than overwrite that change.
     if (!lock_->held()) {
         SetLastWriteFailure(lock_->busy() ? WriteFailure::Lock : WriteFailure::Replace);
+        if (!lock_->busy()) MayReplace(ContentPath(path_));
     } else if (!ProfileCache::Unchanged(path_, *f)) {
         SetLastWriteFailure(WriteFailure::Changed);
     } else if (SafeReplaceFile(path_, f->bytes, &st)) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "store/gbk_text.h"
+#include "store/profile_edit.h"  // ProfileWriteProblem
 
 namespace qm {
 

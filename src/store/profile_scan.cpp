@@ -76,10 +76,50 @@ Text ProfileScan::Value(const Text& section, const Text& key) {
     return value;
 }
 
+KeySpot LocateKey(std::string_view bytes, const Text& upperSection, const Text& upperKey) {
+    KeySpot spot;
+    const size_t from = ByteOrderMarkLength(bytes);
+    ForEachLine(bytes, from, [&](const ScannedLine& line) {
+        if (line.end < bytes.size() && bytes[line.end] == '\n') spot.eol = "\n";
+        return false;  // only the first line
+    });
+    size_t body = std::string_view::npos;
+    ForEachLineStartingWith(bytes, from, '[', [&](const ScannedLine& line) {
+        Text name;
+        if (!HeaderName(TrimBlanksAndTabs(line.text), name) || name != upperSection) return true;
+        body = line.next;
+        spot.before_end = line.end;
+        return false;
+    });
+    if (body == std::string_view::npos) return spot;
+    spot.section = true;
+    spot.insert_at = body;
+    ForEachLine(bytes, body, [&](const ScannedLine& line) {
+        const std::string_view t = TrimBlanksAndTabs(line.text);
+        if (t.empty() || t[0] == ';') return true;
+        if (t[0] == '[') {
+            Text name;
+            return !HeaderName(t, name);  // a line without "]" opens nothing, nor is it a key
+        }
+        const size_t eq = t.find('=');
+        if (eq == std::string_view::npos) return true;
+        spot.insert_at = line.next;
+        spot.before_end = line.end;
+        if (!spot.key && MatchName(t.substr(0, eq)) == upperKey) {
+            spot.key = true;
+            spot.line_start = line.start;
+            spot.line_end = line.end;
+            spot.next = line.next;
+        }
+        return true;
+    });
+    return spot;
+}
+
 bool ScanProfileValue(const std::string& file, const Text& section, const Text& key, Text& value) {
     value.clear();
     std::string bytes;
-    if (!TryReadWholeFile(file, bytes)) return false;
+    if (!TryReadTextFile(file, bytes)) return false;
     value = ProfileScan(std::move(bytes)).Value(section, key);
     return true;
 }

@@ -52,10 +52,12 @@ bool ParseLine(std::string_view line, ScriptCommand& c, std::string& why) {
         why = "empty section or key";
         return false;
     }
-    if (c.kind != ScriptCommand::Kind::Get &&
-        !ProfileWriteAccepted(c.section, c.key, c.kind == ScriptCommand::Kind::Set ? &c.value : nullptr)) {
-        why = "the file cannot hold this section, key or value";
-        return false;
+    if (c.kind != ScriptCommand::Kind::Get) {
+        if (const char* problem = ProfileWriteProblem(
+                c.section, c.key, c.kind == ScriptCommand::Kind::Set ? &c.value : nullptr)) {
+            why = std::string("the file cannot hold this section, key or value: ") + problem;
+            return false;
+        }
     }
     return true;
 }
@@ -87,7 +89,7 @@ ScriptOutcome RunScript(const std::string& file, const std::vector<ScriptCommand
                         TextList& values) {
     values.clear();
     std::string bytes;
-    if (!TryReadWholeFile(file, bytes)) return ScriptOutcome::CannotRead;
+    if (!TryReadTextFile(file, bytes)) return ScriptOutcome::CannotRead;
     // Until the first write, reads scan the bytes just read; afterwards they go through the
     // profile layer, which sees the writes.
     ProfileScan scan(std::move(bytes));

@@ -20,11 +20,6 @@ bool IsHeaderOf(std::string_view trimmed, std::string_view section) {
     return rest.empty() || rest[0] == ';';
 }
 
-// The text of a file's bytes: it ends at the first zero byte.
-std::string_view TextOf(std::string_view bytes) {
-    return bytes.substr(0, strnlen(bytes.data(), bytes.size()));
-}
-
 // Calls fn(line) for every line of the section's body, or returns false when the section is
 // missing.
 template <typename Fn>
@@ -48,8 +43,8 @@ bool ForEachBodyLine(std::string_view text, const Text& section, Fn fn) {
 template <typename Fn>
 bool ForEachBodyLine(const std::string& file, const Text& section, Fn fn) {
     std::string bytes;
-    if (!TryReadWholeFile(file, bytes)) return false;
-    return ForEachBodyLine(TextOf(bytes), section, fn);
+    if (!TryReadTextFile(file, bytes)) return false;
+    return ForEachBodyLine(std::string_view(bytes), section, fn);
 }
 
 void AddEntry(std::vector<RegistryEntry>& entries, std::string_view line) {
@@ -63,6 +58,7 @@ void AddEntry(std::vector<RegistryEntry>& entries, std::string_view line) {
 }  // namespace
 
 Text RegistryIdOfValue(std::string_view value) {
+    value = value.substr(0, value.find('\0'));  // a value ends at a NUL byte, as a read ends it
     const size_t semicolon = FindBytes(value, ";");
     if (semicolon != std::string_view::npos) value = value.substr(0, semicolon);
     Text id;
@@ -106,14 +102,14 @@ bool TryReadRegistry(const std::string& file, const Text& section,
                      std::vector<RegistryEntry>& entries) {
     entries.clear();
     std::string bytes;
-    if (!TryReadWholeFile(file, bytes)) return false;
+    if (!TryReadTextFile(file, bytes)) return false;
     entries = RegistryOfBytes(bytes, section);
     return true;
 }
 
 std::vector<RegistryEntry> RegistryOfBytes(std::string_view bytes, const Text& section) {
     std::vector<RegistryEntry> entries;
-    ForEachBodyLine(TextOf(bytes), section, [&](std::string_view line) { AddEntry(entries, line); });
+    ForEachBodyLine(bytes, section, [&](std::string_view line) { AddEntry(entries, line); });
     return entries;
 }
 

@@ -41,6 +41,24 @@ void ShowPictureBytes(QLabel* label, const std::string& bytes) {
         label->clear();
 }
 
+namespace {
+
+// The operating system's reason for a failed write, in the window's language.
+QString ReasonInWords(WriteReason reason, int error) {
+    switch (reason) {
+    case WriteReason::None: return {};
+    case WriteReason::DiskFull: return QStringLiteral("磁盘已满");
+    case WriteReason::PermissionDenied: return QStringLiteral("没有写入该文件的权限");
+    case WriteReason::ReadOnlyFileSystem: return QStringLiteral("文件系统是只读的");
+    case WriteReason::FolderNotWritable: return QStringLiteral("该文件夹不能写入");
+    case WriteReason::NotText: return QStringLiteral("不是规则文件");
+    case WriteReason::Other: break;
+    }
+    return QString::fromLocal8Bit(WriteReasonText(reason, error));
+}
+
+}  // namespace
+
 void ReportWriteFailure(const Services& services, const QString& headline) {
     QString why;
     switch (LastWriteFailure()) {
@@ -56,6 +74,8 @@ void ReportWriteFailure(const Services& services, const QString& headline) {
         default:
             break;
     }
+    const QString reason = ReasonInWords(LastWriteReason(), LastWriteErrno());
+    if (!reason.isEmpty()) why += QStringLiteral("\r\n\r\n原因：") + reason + QStringLiteral("。");
     services.sounds->Play(Sound::Failure);
     services.prompts->Message(headline + QStringLiteral("\r\n\r\n无法写入配置文件：") +
                                   PathToQt(RulesPath) + why,

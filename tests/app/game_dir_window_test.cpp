@@ -198,6 +198,10 @@ TEST_F(GameDirWindowTest, RulesFilePanelOffersTheRememberedFiles) {
 
 TEST_F(GameDirWindowTest, RulesFileRefusals) {
     Spit(game.file("Rulesmd.ini"), "[General]\r\nName=Yuri's Revenge\r\n");
+    // A program holding the text of a rules file among its bytes.
+    const std::string program = std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16) +
+                                "\n[General]\r\nName=Red Alert 2\r\n";
+    Spit(game.file("YURI.exe"), program);
     const struct {
         const char* name;
         QString path;
@@ -207,6 +211,9 @@ TEST_F(GameDirWindowTest, RulesFileRefusals) {
         {"nothing chosen", QString(), QStringLiteral("游戏配置文件没有被选择！"), QStringLiteral("信息：")},
         {"no Red Alert 2 in its Name", Q(game.file("Rulesmd.ini")), kRefusedFile, QStringLiteral("错误！")},
         {"missing file", Q(game.file("Rules.ini")), kRefusedFile, QStringLiteral("错误！")},
+        {"a program", Q(game.file("YURI.exe")),
+         QStringLiteral("您选择的文件不是规则文件！\r\n\r\n它不是文本文件（可能是程序或图片），请重新选择！"),
+         QStringLiteral("错误！")},
     };
     auto dialog = Open(0);
     for (const auto& c : cases) {
@@ -224,6 +231,7 @@ TEST_F(GameDirWindowTest, RulesFileRefusals) {
         EXPECT_EQ(qm::RulesPath, "");
         EXPECT_TRUE(Windows("EditorWindow").empty());
     }
+    EXPECT_EQ(Slurp(game.file("YURI.exe")), program);
 }
 
 // An accepted file becomes the file being edited, is remembered under its version's key, and

@@ -326,7 +326,8 @@ TEST_F(LoadSaveTest, FailedWriteIsReported) {
     EXPECT_EQ(sounds.played, std::vector<qm::Sound>{qm::Sound::Failure});
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown()[0].text,
-              QString("保存失败！\r\n\r\n无法写入配置文件：") + qm::PathToQt(qm::RulesPath));
+              QString("保存失败！\r\n\r\n无法写入配置文件：") + qm::PathToQt(qm::RulesPath) +
+                  "\r\n\r\n原因：该文件夹不能写入。");
     EXPECT_EQ(prompts.shown()[0].caption, "错误");
     EXPECT_EQ(prompts.shown()[0].icon, qm::PromptIcon::Warning);
 }
@@ -348,7 +349,7 @@ TEST_F(LoadSaveTest, FailedBackupIsReportedWithItsReason) {
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown()[0].text,
               QString("保存失败！\r\n\r\n无法写入配置文件：") + qm::PathToQt(qm::RulesPath) +
-                  "\r\n\r\n无法先备份该文件（quillmere-backups），文件没有改动。");
+                  "\r\n\r\n无法先备份该文件（quillmere-backups），文件没有改动。" + "\r\n\r\n原因：该文件夹不能写入。");
 }
 
 }  // namespace

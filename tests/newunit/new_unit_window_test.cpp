@@ -592,7 +592,8 @@ TEST_F(NewUnitWindowTest, ReportsAFailedWrite) {
     ASSERT_EQ(prompts.shown().size(), 1u);
     const ShownPrompt& m = prompts.shown()[0];
     EXPECT_EQ(m.kind, ShownPrompt::Kind::Message);
-    EXPECT_EQ(m.text, QStringLiteral("生成失败！\r\n\r\n无法写入配置文件：") + qm::PathToQt(qm::RulesPath));
+    EXPECT_EQ(m.text, QStringLiteral("生成失败！\r\n\r\n无法写入配置文件：") + qm::PathToQt(qm::RulesPath) +
+                          QStringLiteral("\r\n\r\n原因：该文件夹不能写入。"));
     EXPECT_EQ(m.caption, QStringLiteral("错误"));
     EXPECT_EQ(m.icon, PromptIcon::Warning);
     EXPECT_EQ(soundsAtMessage, 1u);

@@ -333,7 +333,7 @@ TEST_P(SettingsWindowTest, CloseRoutine) {
 // leaves the page marked as holding unsaved edits.
 TEST_P(SettingsWindowTest, FailedWritesAreReported) {
     qm::RulesPath = game.file("missing/" + std::string(qm::RulesFileName(GetParam())));
-    const std::string message = "保存失败！\r\n\r\n无法写入配置文件：" + qm::RulesPath;
+    const std::string message = "保存失败！\r\n\r\n无法写入配置文件：" + qm::RulesPath + "\r\n\r\n原因：该文件夹不能写入。";
 
     qm::SettingsWindow* w = Open(0);
     QTest::mouseClick(w->基本_金钱最小, Qt::LeftButton);

@@ -68,7 +68,7 @@ TEST(Cli, ExitStatusTellsUsageErrorsFromFailures) {
         {{"list", dir.file("a.ini"), "ts", "infantry"}, 2},
         {{"list", dir.file("missing.ini"), "yr", "infantry"}, 1},
         {{"set", dir.file("no/such/dir.ini"), "s", "k", "v"}, 1},
-        {{"set", dir.file("a.ini"), "s", "k", "line\nbreak"}, 1},
+        {{"set", dir.file("a.ini"), "s", "k", "line\nbreak"}, 2},
         {{"keys", dir.file("missing.ini"), "s"}, 1},
         {{"template", "ra2", dir.file("no/such/Rules.ini")}, 1},
         {{"get", dir.file("missing.ini"), "s", "k"}, 1},

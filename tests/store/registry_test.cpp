@@ -38,7 +38,9 @@ TEST(Registry, ParsesKeysLineByLine) {
         {"LF and CR line ends", "[VehicleTypes]\n1=A\r2=B\n[X]\n", "VehicleTypes", "1|2"},
         {"last line without line end", "[Countries]\r\n0=Americans\r\n1=Alliance", "Countries", "0|1"},
         {"GBK with [ ] as second bytes", "[VehicleTypes]\r\n1=\x81[\x81]\r\n2=B\r\n", "VehicleTypes", "1|2"},
-        {"text ends at a zero byte", std::string("[A]\r\n1=x\r\n\0" "2=y\r\n", 17), "A", "1"},
+        // As every reader takes it: a stray zero byte is a byte of its line.
+        {"a zero byte is a byte of its line", std::string("[A]\r\n1=x\r\n\0" "2=y\r\n3=z\r\n", 22), "A",
+         std::string("1|\0" "2|3", 6)},
         {"duplicates kept", "[A]\r\n1=x\r\n1=y\r\n", "A", "1|1"},
     };
     for (const auto& c : cases) {
