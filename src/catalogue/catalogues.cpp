@@ -121,9 +121,9 @@ void ScanSections(std::string_view bytes, std::unordered_map<Text, RegisteredSec
 
 FileFacts FactsOf(const std::string& bytes) {
     FileFacts f;
-    // Names in a UTF-8 file (with a byte-order mark, or well-formed UTF-8 throughout) are
-    // converted; any other file is GBK.
-    const bool utf8 = ByteOrderMarkLength(bytes) > 0 || IsUtf8(bytes);
+    // Names in a UTF-8 file are converted, as every read of the file converts them; any other
+    // file is GBK. The registry entries come converted already.
+    const bool utf8 = IsUtf8Text(bytes);
     const auto gbk = [utf8](const Text& text) { return utf8 ? NameFromUtf8(text) : text; };
 
     std::unordered_map<Text, RegisteredSection> registered;
@@ -133,8 +133,7 @@ FileFacts FactsOf(const std::string& bytes) {
             if (e.id.empty()) continue;
             Text& comment = comments[e.id];
             if (comment.empty() && !e.comment.empty()) {
-                Text c = gbk(e.comment);
-                if (HoldsChinese(c)) comment = std::move(c);
+                if (HoldsChinese(e.comment)) comment = std::move(e.comment);
             }
             RegisteredSection& s = registered[UpperAscii(e.id)];
             s.unit = s.unit || units;

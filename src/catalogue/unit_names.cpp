@@ -159,21 +159,4 @@ Text NameFromUtf8(std::string_view utf8, bool* unrepresentable) {
     return out;
 }
 
-bool IsUtf8(std::string_view bytes) {
-    for (size_t i = 0; i < bytes.size();) {
-        // Runs of ASCII are stepped over eight bytes at a time.
-        while (i + 8 <= bytes.size()) {
-            unsigned long long word;
-            __builtin_memcpy(&word, bytes.data() + i, 8);
-            if (word & 0x8080808080808080ULL) break;
-            i += 8;
-        }
-        if (i >= bytes.size()) break;
-        const size_t n = Utf8CharLength(bytes, i);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
 }  // namespace qm

@@ -43,7 +43,4 @@ bool HoldsChinese(std::string_view gbk);
 // also. unrepresentable is set when the text had characters and none of them survived.
 Text NameFromUtf8(std::string_view utf8, bool* unrepresentable = nullptr);
 
-// True when the bytes are well-formed UTF-8.
-bool IsUtf8(std::string_view bytes);
-
 }  // namespace qm

@@ -1,18 +1,31 @@
-// check: the references of a rules file that name nothing, one finding a line.
+// check: the references of a rules file that name nothing, one finding a line, or with
+// --summary one line for each message and value with the number of places.
+#include <algorithm>
+
 #include "cli/commands.h"
+#include "store/finding_groups.h"
 #include "store/gbk_text.h"
 #include "store/rules_check.h"
 
 namespace qmcli {
 
-int RunCheck(const Args& a) {
-    if (a.size() != 2 || !GameOfWord(a[1])) return UsageError("check takes FILE ra2|yr");
+int RunCheck(const Args& args) {
+    Args a = args;
+    const auto summaryAt = std::find(a.begin(), a.end(), "--summary");
+    const bool summary = summaryAt != a.end();
+    if (summary) a.erase(summaryAt);
+    if (a.size() != 2 || !GameOfWord(a[1])) return UsageError("check takes FILE ra2|yr [--summary]");
     if (const int s = NotARulesFile(a[0])) return s;
     bool readable = false;
     const auto findings = qm::CheckRules(a[0], GameOfWord(a[1]), &readable);
     if (!readable) return Fail("cannot read " + a[0]);
-    for (const qm::RulesFinding& f : findings)
-        PrintLine(qm::GbkToUtf8(f.section + "\t" + f.key + "\t" + f.value + "\t" + f.message));
+    if (summary) {
+        for (const qm::FindingGroup& g : qm::GroupFindings(findings))
+            PrintLine(qm::GbkToUtf8(qm::GroupLine(g)));
+    } else {
+        for (const qm::RulesFinding& f : findings)
+            PrintLine(qm::GbkToUtf8(f.section + "\t" + f.key + "\t" + f.value + "\t" + f.message));
+    }
     return findings.empty() ? 0 : kFound;
 }
 

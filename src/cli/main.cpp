@@ -28,7 +28,7 @@ constexpr Command kCommands[] = {
     {"picture", "NAME > out.jpg", qmcli::RunPicture},
     {"backups", "FILE", qmcli::RunBackups},
     {"restore", "FILE BACKUP", qmcli::RunRestore},
-    {"check", "FILE ra2|yr", qmcli::RunCheck},
+    {"check", "FILE ra2|yr [--summary]   (--summary: MESSAGE<TAB>VALUE<TAB>COUNT a line)", qmcli::RunCheck},
     {"diff", "FILE ra2|yr   (lost: SECTION<TAB>KEY<TAB>STOCK for a key, SECTION alone for a section)",
      qmcli::RunDiff},
     {"batch", "FILE < lines get|set|delete<TAB>SECTION<TAB>KEY[<TAB>VALUE]", qmcli::RunBatch},

@@ -8,6 +8,7 @@
 #include "catalogue/catalogues.h"
 #include "ui/controls.h"
 #include "ui/qt_text.h"
+#include "store/finding_groups.h"
 #include "store/settings.h"
 
 namespace qm {
@@ -26,7 +27,7 @@ CheckWindow::CheckWindow(ShowUnitFn showUnit, QWidget* parent)
     检查列表->setColumnCount(4);
     检查列表->setHeaderLabels({QStringLiteral("单位"), QStringLiteral("键"), QStringLiteral("值"),
                                QStringLiteral("问题")});
-    检查列表->setRootIsDecorated(false);
+    检查列表->setRootIsDecorated(true);
     检查列表->setUniformRowHeights(true);
     检查列表->setAllColumnsShowFocus(true);
     检查列表->setColumnWidth(0, 130);
@@ -39,33 +40,60 @@ CheckWindow::CheckWindow(ShowUnitFn showUnit, QWidget* parent)
     connect(按钮_重新检查, &QPushButton::clicked, this, [this] { RunCheck(); });
 }
 
+namespace {
+
+// The index of the finding a row stands for: a place, or a group of one place; -1 for a group
+// of several.
+constexpr int kFindingRole = Qt::UserRole;
+
+}  // namespace
+
 void CheckWindow::RunCheck() {
     bool readable = false;
     findings_ = CheckRules(RulesPath, GameVersion, &readable);
     检查列表->clear();
+    const std::vector<FindingGroup> groups = GroupFindings(findings_);
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(static_cast<qsizetype>(findings_.size()));
-    for (const RulesFinding& f : findings_) {
-        // A finding in a unit's own section shows the unit as its list does: "ID-名称".
-        Text unit = f.section;
-        if (!f.unit.empty() && EqualsNoCase(f.section, f.unit)) {
-            const Text name = ListedName(ProgramCatalogues(), f.registry, f.unit);
-            if (!name.empty()) unit += "-" + name;
+    rows.reserve(static_cast<qsizetype>(groups.size()));
+    for (const FindingGroup& g : groups) {
+        QString title = GbkToQt(g.message);
+        if (!g.value.empty()) title += QLatin1Char(' ') + GbkToQt(g.value);
+        title += QStringLiteral(" (%1)").arg(g.places.size());
+        auto* group = new QTreeWidgetItem({title});
+        group->setData(0, kFindingRole, g.places.size() == 1 ? static_cast<int>(g.places[0]) : -1);
+        QList<QTreeWidgetItem*> places;
+        places.reserve(static_cast<qsizetype>(g.places.size()));
+        for (size_t index : g.places) {
+            const RulesFinding& f = findings_[index];
+            // A finding in a unit's own section shows the unit as its list does: "ID-名称".
+            Text unit = f.section;
+            if (!f.unit.empty() && EqualsNoCase(f.section, f.unit)) {
+                const Text name = ListedName(ProgramCatalogues(), f.registry, f.unit);
+                if (!name.empty()) unit += "-" + name;
+            }
+            auto* place = new QTreeWidgetItem(
+                {GbkToQt(unit), GbkToQt(f.key), GbkToQt(f.value), GbkToQt(f.message)});
+            place->setData(0, kFindingRole, static_cast<int>(index));
+            places.push_back(place);
         }
-        rows.push_back(new QTreeWidgetItem(
-            {GbkToQt(unit), GbkToQt(f.key), GbkToQt(f.value), GbkToQt(f.message)}));
+        group->addChildren(places);
+        rows.push_back(group);
     }
     检查列表->addTopLevelItems(rows);
+    for (QTreeWidgetItem* group : rows) group->setFirstColumnSpanned(true);
     if (!readable)
         标签_数量->setText(QStringLiteral("无法读取配置文件"));
     else if (findings_.empty())
         标签_数量->setText(QStringLiteral("没有发现问题"));
     else
-        标签_数量->setText(QStringLiteral("共发现 %1 个问题，双击单位的问题可以打开该单位").arg(findings_.size()));
+        标签_数量->setText(QStringLiteral("共发现 %1 个问题（%2 种），双击单位的问题可以打开该单位")
+                               .arg(findings_.size())
+                               .arg(groups.size()));
 }
 
 void CheckWindow::RowActivated(QTreeWidgetItem* row) {
-    const int index = 检查列表->indexOfTopLevelItem(row);
+    if (!row) return;
+    const int index = row->data(0, kFindingRole).toInt();
     if (index < 0 || static_cast<size_t>(index) >= findings_.size()) return;
     const RulesFinding& f = findings_[static_cast<size_t>(index)];
     if (f.unit.empty() || !showUnit_) return;

@@ -1,6 +1,8 @@
-// CheckWindow "检查配置": the findings of the reference check of the rules file in a report-style
-// list (unit, key, value, message) with their count. A double-click on a finding about a unit
-// asks the editor to show that unit.
+// CheckWindow "检查配置": the findings of the reference check of the rules file with their
+// count. Findings that say the same of the same value make one expandable row ("message value
+// (count)") whose rows are the places (unit, key, value, message), so a few unknown names
+// used in thousands of places stay a few rows. A double-click on a place about a unit, or on a
+// row of one place, asks the editor to show that unit.
 #pragma once
 
 #include <QWidget>
@@ -36,7 +38,7 @@ private:
     void RowActivated(QTreeWidgetItem* row);
 
     ShowUnitFn showUnit_;
-    std::vector<RulesFinding> findings_;  // the listed findings, row by row
+    std::vector<RulesFinding> findings_;  // the listed findings; each row keeps its index
 };
 
 // Opens the editor's check window, or checks again in the one already open and brings it to

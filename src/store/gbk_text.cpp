@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace qm {
@@ -198,9 +199,16 @@ Text ItemId(std::string_view item) {
 }
 
 namespace {
+
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 std::string Convert(const char* to, const char* from, std::string_view in) {
     std::string out;
-    if (in.empty()) return out;
+    if (IsAscii(in)) return std::string(in);
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
     out.resize(in.size() * 2 + 16);
@@ -239,5 +247,68 @@ std::string Convert(const char* to, const char* from, std::string_view in) {
 
 std::string GbkToUtf8(std::string_view gbk) { return Convert("UTF-8", "CP936", gbk); }
 Text Utf8ToGbk(std::string_view utf8) { return Convert("CP936", "UTF-8", utf8); }
+
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Length of the UTF-8 sequence led by byte c at s[i], 0 when it is not a valid one (overlong
+// forms, surrogates and code points past U+10FFFF included).
+size_t Utf8SequenceAt(std::string_view s, size_t i) {
+    const auto at = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const unsigned char c = at(0);
+    size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size() || at(1) < lo || at(1) > hi) return 0;
+    for (size_t k = 2; k < n; ++k)
+        if (at(k) < 0x80 || at(k) > 0xBF) return 0;
+    return n;
+}
+
+}  // namespace
+
+bool IsUtf8Text(std::string_view bytes) {
+    bool wide = false;
+    const size_t size = bytes.size();
+    size_t i = 0;
+    while (i < size) {
+        // Runs of ASCII are skipped eight bytes at a time.
+        if (i + 8 <= size) {
+            uint64_t word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t n = Utf8SequenceAt(bytes, i);
+        if (n == 0) return false;
+        wide = true;
+        i += n;
+    }
+    return wide;
+}
+
+Text GbkOfFileBytes(std::string bytes) {
+    if (!IsUtf8Text(bytes)) return bytes;
+    const std::string_view text = bytes;
+    return Utf8ToGbk(text.substr(text.substr(0, kUtf8Mark.size()) == kUtf8Mark ? kUtf8Mark.size() : 0));
+}
 
 }  // namespace qm

@@ -60,9 +60,20 @@ Text NumberText(long long n);
 // The ID of a display item: the text before the first "-", or the whole text.
 Text ItemId(std::string_view item);
 
-// GBK <-> UTF-8 through iconv. Bytes that cannot be converted become "?".
+// GBK <-> UTF-8 through iconv. Bytes that cannot be converted become "?". ASCII text is the
+// same in both and comes back as it is.
 std::string GbkToUtf8(std::string_view gbk);
 Text Utf8ToGbk(std::string_view utf8);
+
+// True when a file's bytes are UTF-8 text rather than GBK: they are valid UTF-8 throughout and
+// hold at least one byte above 0x7F, a UTF-8 byte-order mark or any other. Plain ASCII reads
+// the same either way and counts as GBK; so do GBK bytes behind a byte-order mark, which no
+// UTF-8 reading could make sense of.
+bool IsUtf8Text(std::string_view bytes);
+
+// A file's bytes as GBK text: UTF-8 text (IsUtf8Text) converted without its byte-order mark,
+// anything else as it is.
+Text GbkOfFileBytes(std::string bytes);
 
 // A UTF-8 literal of the source, as GBK. Intended for constants converted once:
 //   static const Text kUnknown = Gbk("-未知");

@@ -21,12 +21,15 @@ bool IsHeaderOf(std::string_view trimmed, std::string_view section) {
 }
 
 // Calls fn(line) for every line of the section's body, or returns false when the section is
-// missing.
+// missing. With asGbk, the section is named in GBK and the lines of a UTF-8 file are converted
+// one by one; without, names and lines are the file's own bytes.
 template <typename Fn>
-bool ForEachBodyLine(std::string_view text, const Text& section, Fn fn) {
+bool ForEachBodyLine(std::string_view text, const Text& section, Fn fn, bool asGbk = true) {
+    const bool utf8 = asGbk && IsUtf8Text(text);
+    const Text header = utf8 ? GbkToUtf8(section) : section;
     size_t body = std::string_view::npos;
     ForEachLineStartingWith(text, ByteOrderMarkLength(text), '[', [&](const ScannedLine& line) {
-        if (!IsHeaderOf(TrimBlanksAndTabs(line.text), section)) return true;
+        if (!IsHeaderOf(TrimBlanksAndTabs(line.text), header)) return true;
         body = line.next;
         return false;
     });
@@ -34,7 +37,9 @@ bool ForEachBodyLine(std::string_view text, const Text& section, Fn fn) {
     ForEachLine(text, body, [&](const ScannedLine& line) {
         std::string_view t = TrimBlanksAndTabs(line.text);
         if (!t.empty() && t[0] == '[') return false;  // the next section begins
-        if (!t.empty() && t[0] != ';') fn(line.text);
+        if (t.empty() || t[0] == ';') return true;
+        if (utf8) fn(std::string_view(Utf8ToGbk(line.text)));
+        else fn(line.text);
         return true;
     });
     return true;
@@ -103,7 +108,9 @@ bool TryReadRegistry(const std::string& file, const Text& section,
     entries.clear();
     std::string bytes;
     if (!TryReadTextFile(file, bytes)) return false;
-    entries = RegistryOfBytes(bytes, section);
+    // The command line's keys and ids print the file's own bytes, in any encoding.
+    ForEachBodyLine(std::string_view(bytes), section,
+                    [&](std::string_view line) { AddEntry(entries, line); }, false);
     return true;
 }
 

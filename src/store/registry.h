@@ -28,10 +28,13 @@ struct RegistryEntry {
 
 // The entries of the section in file order; empty when the file or the section is missing.
 // The section header must match exactly (letter case significant), and may follow a UTF-8
-// byte-order mark on the first line.
+// byte-order mark on the first line. Keys and IDs are GBK text, also from a UTF-8 file
+// (IsUtf8Text), whose lines are converted.
 std::vector<RegistryEntry> ReadRegistry(const std::string& file, const Text& section);
 
 // The same, telling a file that cannot be read from one without the section: false then.
+// Names and entries are the file's own bytes, converted from no encoding (for the command
+// line, which passes bytes through).
 bool TryReadRegistry(const std::string& file, const Text& section,
                      std::vector<RegistryEntry>& entries);
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "store/file_encoding.h"
 #include "store/file_services.h"
 #include "store/file_stamp.h"
 #include "store/game_value.h"
@@ -38,6 +39,10 @@ const Text& NoSectionOfItsOwn() {
 }
 const Text& ListedTwice() {
     static const Text t = Gbk("重复的单位");
+    return t;
+}
+const Text& KeyUsedTwice() {
+    static const Text t = Gbk("重复的编号");
     return t;
 }
 const Text& MissingInclude() {
@@ -89,6 +94,10 @@ bool MeansNothing(const Text& value) {
     return upper == "NONE" || upper == "<NONE>" || upper == "NO";
 }
 
+// The values by which a list of names ("Owner", "Prerequisite", "ForbiddenHouses", ...) says
+// it names nothing; a mod clears a stock list with "ForbiddenHouses=<none>".
+bool IsEmptyList(const Text& upper) { return upper == "NONE" || upper == "<NONE>"; }
+
 bool IsIncludeSection(const Text& upper) { return upper == "#INCLUDE" || upper == "$INCLUDE"; }
 
 std::string FolderPrefixOf(const std::string& path) {
@@ -103,6 +112,14 @@ std::string IncludedPath(const std::string& folder, const Text& name) {
         if (c == '\\') c = '/';
     if (path[0] != '/') path = JoinPath(folder, path);
     return ResolvePath(path);
+}
+
+// Reads and parses a file as GBK text, also when it is UTF-8.
+bool ReadAsGbk(const std::string& path, IniText& text) {
+    Text bytes;
+    if (!ReadFileAsGbk(path, bytes)) return false;
+    text.Parse(std::move(bytes));
+    return true;
 }
 
 struct Problem {
@@ -158,7 +175,7 @@ void RulesCheck::Model::LoadIncludes(size_t fileIndex, const IniEntry* root,
             FileStamp stamp;
             StampFile(path, stamp);
             IniText included;
-            if (!included.Read(path)) {
+            if (!ReadAsGbk(path, included)) {
                 missing.push_back(path);
                 missingUnder[under].push_back({Text(s.name), Text(e->key), name});
                 continue;
@@ -227,6 +244,7 @@ std::vector<Problem> RulesCheck::Model::ProblemsOf(Names names, std::string_view
             Text name = GameValue(piece);
             if (name.empty()) continue;
             const Text upper = UpperAscii(name);
+            if (IsEmptyList(upper)) continue;
             if (!known.count(upper) && !(also && also->count(upper)))
                 problems.push_back({std::move(name), &message});
         }
@@ -260,7 +278,7 @@ bool RulesCheck::Load(const std::string& rulesPath, int version) {
     FileStamp stamp;
     StampFile(path, stamp);
     IniText rules;
-    if (!rules.Read(path)) return false;
+    if (!ReadAsGbk(path, rules)) return false;
     m_->files.push_back(std::move(rules));
     m_->paths.push_back(path);
     m_->stamps.push_back(stamp);
@@ -289,6 +307,7 @@ std::vector<RulesFinding> RulesCheck::Findings() const {
     const Model& m = *m_;
     const IniText& file = m.files.front();
     std::unordered_map<Text, std::unordered_set<Text>> listed;  // registry -> IDs so far
+    std::unordered_map<Text, std::unordered_map<Text, bool>> keysUsed;  // registry -> keys so far
     for (const IniSection& s : file.sections()) {
         if (m.version == 2 && IsIncludeSection(s.upper)) {
             for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
@@ -306,14 +325,26 @@ std::vector<RulesFinding> RulesCheck::Findings() const {
             // Buildings without a section of their own take the game's defaults.
             const bool needsSection = registry != kBuildingTypes;
             std::unordered_set<Text>& seen = listed[s.upper];
+            // Upper key -> whether an entry of that key named a unit. The game keeps one value
+            // for a key, so a key used again may cost a unit; "+=" lines each add one.
+            std::unordered_map<Text, bool>& keys = keysUsed[s.upper];
             for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
                 const Text id = RegistryIdOfValue(e->value);
-                if (id.empty()) continue;
-                const Text upper = UpperAscii(id);
-                if (needsSection && !m.sections.count(upper))
-                    out.push_back({Text(s.name), Text(e->key), id, NoSectionOfItsOwn(), registry, id});
-                if (!seen.insert(upper).second)
-                    out.push_back({Text(s.name), Text(e->key), id, ListedTwice(), registry, id});
+                bool keyUsedTwice = false;
+                if (!e->key.empty() && e->key != "+") {
+                    auto [key, first] = keys.try_emplace(UpperAscii(e->key), !id.empty());
+                    keyUsedTwice = !first && (key->second || !id.empty());
+                    key->second = key->second || !id.empty();
+                }
+                if (!id.empty()) {
+                    const Text upper = UpperAscii(id);
+                    if (needsSection && !m.sections.count(upper))
+                        out.push_back({Text(s.name), Text(e->key), id, NoSectionOfItsOwn(), registry, id});
+                    if (!seen.insert(upper).second)
+                        out.push_back({Text(s.name), Text(e->key), id, ListedTwice(), registry, id});
+                }
+                if (keyUsedTwice)
+                    out.push_back({Text(s.name), Text(e->key), id, KeyUsedTwice(), registry, id});
             }
             continue;
         }

@@ -8,7 +8,10 @@
 // "[#include]" and "[$Include]" (relative to the rules file's folder, also when an included
 // file lists more) count too: their sections are defined, their registry entries listed, and
 // their keys override those of the rules file. Findings are told for the rules file's own
-// lines, in file order.
+// lines, in file order. A list of names that is "none" or "<none>" (any case) names nothing
+// on purpose. A key used again in a unit registry ("+=" lines aside) is a finding: the game
+// keeps one value for a key, so one of the units may never be registered. A file saved as
+// UTF-8 is read as UTF-8 (IsUtf8Text); findings are GBK text as always.
 #pragma once
 
 #include <memory>
@@ -23,7 +26,7 @@ struct RulesFinding {
     Text section;  // as the file spells it
     Text key;
     Text value;    // as the game reads it; for a list, the one piece that names nothing
-    Text message;  // "没有这个武器", "没有这个建筑", ...
+    Text message;  // "没有这个武器", "没有这个建筑", "重复的编号", ...
     // The unit the finding is about and the registry that lists it; empty for an include.
     Text registry;
     Text unit;

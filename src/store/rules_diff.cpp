@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "store/file_encoding.h"
 #include "store/game_value.h"
 #include "store/ini_text.h"
 #include "store/settings.h"
@@ -35,10 +36,11 @@ std::unordered_map<Text, MergedSection> Merge(const IniText& text) {
 
 std::vector<RulesChange> DiffRules(const std::string& rulesPath, int version, bool* readable) {
     std::vector<RulesChange> changes;
-    IniText mod;
-    const bool read = mod.Read(rulesPath);
+    Text bytes;
+    const bool read = ReadFileAsGbk(rulesPath, bytes);
     if (readable) *readable = read;
     if (!read) return changes;
+    const IniText mod(std::move(bytes));
     const IniText stockText(TemplateBytes(version));
     const std::unordered_map<Text, MergedSection> stock = Merge(stockText);
 

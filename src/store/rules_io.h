@@ -1,6 +1,12 @@
 // Reads and writes of single values of the rules file qm::RulesPath, for RulesDocument.
+//
+// The core works on GBK text. A rules file saved as UTF-8 (FileIsUtf8) is read and written in
+// its own encoding: names and values are turned into UTF-8 on the way in and values back into
+// GBK on the way out, so the file stays UTF-8 and the bytes a save does not change stay as
+// they were.
 #pragma once
 
+#include "store/file_encoding.h"
 #include "store/game_value.h"
 #include "store/gbk_text.h"
 #include "store/profile_file.h"
@@ -9,7 +15,8 @@
 namespace qm {
 
 inline Text RulesValue(const Text& section, const Text& key) {
-    return ReadProfileValue(RulesPath, section, key);
+    if (!FileIsUtf8(RulesPath)) return ReadProfileValue(RulesPath, section, key);
+    return Utf8ToGbk(ReadProfileValue(RulesPath, GbkToUtf8(section), GbkToUtf8(key)));
 }
 
 // The writes of one save: made one value at a time, in order, with the same bytes as single
@@ -17,20 +24,27 @@ inline Text RulesValue(const Text& section, const Text& key) {
 // refused write does not stop the later ones.
 class RulesWriter {
 public:
-    RulesWriter() : batch_(RulesPath) {}
+    RulesWriter() : batch_(RulesPath), utf8_(FileIsUtf8(RulesPath)) {}
 
     void Put(const Text& section, const Text& key, const Text& value) {
-        if (!WriteProfileValue(RulesPath, section, key, value)) ok_ = false;
+        if (!WriteProfileValue(RulesPath, InFile(section), InFile(key), InFile(value))) ok_ = false;
     }
 
-    // Sets the value and keeps the comment that followed the old one on its line.
+    // Sets the value and keeps the comment that followed the old one on its line, byte for
+    // byte.
     void PutKeepingComment(const Text& section, const Text& key, const Text& value) {
-        Put(section, key, WithComment(value, RulesValue(section, key)));
+        if (!utf8_) {
+            Put(section, key, WithComment(value, RulesValue(section, key)));
+            return;
+        }
+        const std::string s = InFile(section), k = InFile(key);
+        const std::string stored = ReadProfileValue(RulesPath, s, k);
+        if (!WriteProfileValue(RulesPath, s, k, InFile(value) + Utf8CommentTail(stored))) ok_ = false;
     }
 
     // Adds a key line even when the section has the key already ("+=" registry entries).
     void Append(const Text& section, const Text& key, const Text& value) {
-        if (!AppendProfileValue(RulesPath, section, key, value)) ok_ = false;
+        if (!AppendProfileValue(RulesPath, InFile(section), InFile(key), InFile(value))) ok_ = false;
     }
 
     // Puts the writes on disk; true when every write succeeded.
@@ -40,7 +54,11 @@ public:
     }
 
 private:
+    // A text as the file holds it.
+    std::string InFile(const Text& text) const { return utf8_ ? GbkToUtf8(text) : text; }
+
     ProfileBatch batch_;
+    bool utf8_;
     bool ok_ = true;
 };
 

@@ -176,10 +176,11 @@ TEST(UnitNameText, ChineseAndConversion) {
     EXPECT_TRUE(lost);
     EXPECT_EQ(qm::NameFromUtf8("\xE5\xA4", &lost), "??");  // cut short
     EXPECT_TRUE(lost);
-    EXPECT_TRUE(qm::IsUtf8("plain ASCII text, long enough to step in words"));
-    EXPECT_TRUE(qm::IsUtf8("\xEF\xBB\xBF中文"));
-    EXPECT_FALSE(qm::IsUtf8(Gbk("中文")));
-    EXPECT_FALSE(qm::IsUtf8("\xED\xA0\x80"));  // a surrogate
+    // A file's names are converted when the file is UTF-8 text (plain ASCII needs nothing).
+    EXPECT_FALSE(qm::IsUtf8Text("plain ASCII text, long enough to step in words"));
+    EXPECT_TRUE(qm::IsUtf8Text("\xEF\xBB\xBF中文"));
+    EXPECT_FALSE(qm::IsUtf8Text(Gbk("中文")));
+    EXPECT_FALSE(qm::IsUtf8Text("\xED\xA0\x80"));  // a surrogate
 }
 
 // `quillmere-ini list` prints the names the editor's lists show, as UTF-8.

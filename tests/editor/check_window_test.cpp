@@ -29,15 +29,18 @@ const char* kUnits =
     "[MTNK]\nPrerequisite=GAWEAP,napile\nDeploysInto=NOWHERE\nPrimary=m60\n"
     "[HTNK]\n[TELE]\n";
 
-QStringList Row(QTreeWidget* list, int i) {
-    QStringList cells;
-    for (int c = 0; c < list->columnCount(); ++c) cells << list->topLevelItem(i)->text(c);
-    return cells;
-}
-
+// Each group's row, then its places indented.
 QStringList Rows(QTreeWidget* list) {
     QStringList rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) rows << Row(list, i).join("|");
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* group = list->topLevelItem(i);
+        rows << group->text(0);
+        for (int p = 0; p < group->childCount(); ++p) {
+            QStringList cells;
+            for (int c = 0; c < list->columnCount(); ++c) cells << group->child(p)->text(c);
+            rows << "  " + cells.join("|");
+        }
+    }
     return rows;
 }
 
@@ -82,11 +85,15 @@ TEST_F(CheckWindowTest, ListsTheFindingsWithTheirCount) {
     for (int c = 0; c < list->columnCount(); ++c) header << list->headerItem()->text(c);
     EXPECT_EQ(header, (QStringList{"单位", "键", "值", "问题"}));
     // A unit's own section shows the unit as the lists name it.
-    EXPECT_EQ(Rows(list), (QStringList{"AircraftTypes|0|ORCA|没有这个单位的段落",
-                                       "SNIPE-狙击手|Primary|NoGun|没有这个武器",
-                                       "MTNK-灰熊坦克|Prerequisite|napile|没有这个建筑",
-                                       "MTNK-灰熊坦克|DeploysInto|NOWHERE|没有这个单位"}));
-    EXPECT_TRUE(check->标签_数量->text().startsWith("共发现 4 个问题")) << check->标签_数量->text();
+    EXPECT_EQ(Rows(list), (QStringList{"没有这个单位的段落 ORCA (1)",
+                                       "  AircraftTypes|0|ORCA|没有这个单位的段落",
+                                       "没有这个武器 NoGun (1)",
+                                       "  SNIPE-狙击手|Primary|NoGun|没有这个武器",
+                                       "没有这个建筑 napile (1)",
+                                       "  MTNK-灰熊坦克|Prerequisite|napile|没有这个建筑",
+                                       "没有这个单位 NOWHERE (1)",
+                                       "  MTNK-灰熊坦克|DeploysInto|NOWHERE|没有这个单位"}));
+    EXPECT_TRUE(check->标签_数量->text().startsWith("共发现 4 个问题（4 种）")) << check->标签_数量->text();
 
     // Choosing the item again checks again in the same window; so does "重新检查".
     Spit(rulesPath, SmallRules(std::string(kUnits) + "[ORCA]\n"));
@@ -101,6 +108,38 @@ TEST_F(CheckWindowTest, ListsTheFindingsWithTheirCount) {
 
     std::vector<std::string> problems;
     EXPECT_TRUE(CaptionsFit(check, &problems)) << ::testing::PrintToString(problems);
+}
+
+// Findings that say the same of one name make one row with their count, whose rows are the
+// places; "<none>" and "none" clear a list and are no finding.
+TEST_F(CheckWindowTest, FindingsOfOneNameMakeOneRowWithTheirPlaces) {
+    auto& w = Open(SmallRules(
+        "[E1]\r\nOwner=Yugoslavia,Americans\r\nForbiddenHouses=<none>\r\n"
+        "[SNIPE]\r\nOwner=yugoslavia\r\nPrerequisite=NONE\r\nRequiredHouses=<NONE>\r\n"
+        "[MTNK]\r\nRequiredHouses=Yugoslavia\r\n[HTNK]\r\nOwner=Mars\r\n[TELE]\r\n[ORCA]\r\n"));
+    qm::CheckWindow* check = OpenCheck();
+    ASSERT_NE(check, nullptr);
+    QTreeWidget* list = check->检查列表;
+    EXPECT_EQ(Rows(list), (QStringList{"没有这个国家 Yugoslavia (3)",
+                                       "  E1-美国大兵|Owner|Yugoslavia|没有这个国家",
+                                       "  SNIPE-狙击手|Owner|yugoslavia|没有这个国家",
+                                       "  MTNK-灰熊坦克|RequiredHouses|Yugoslavia|没有这个国家",
+                                       "没有这个国家 Mars (1)",
+                                       "  HTNK-犀牛坦克|Owner|Mars|没有这个国家"}));
+    EXPECT_TRUE(check->标签_数量->text().startsWith("共发现 4 个问题（2 种）")) << check->标签_数量->text();
+    EXPECT_TRUE(list->topLevelItem(0)->isFirstColumnSpanned());
+    EXPECT_FALSE(list->topLevelItem(0)->isExpanded());
+
+    // A double-click on a group of several places opens it; one on a place shows its unit.
+    DoubleClick(check, 0);
+    EXPECT_TRUE(list->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(Current(), "") << "a group of several places names no one unit";
+    QTreeWidgetItem* place = list->topLevelItem(0)->child(2);
+    const QPoint at = list->visualItemRect(place).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(w.类别按钮组->checkedAction(), w.工具条项目[kVehicles]);
+    EXPECT_TRUE(Current().startsWith("MTNK-")) << Current();
 }
 
 TEST_F(CheckWindowTest, ADoubleClickOnAFindingOfAUnitShowsThatUnit) {

@@ -41,6 +41,32 @@ TEST(CliTools, CheckPrintsOneFindingALineAndTellsByItsStatus) {
               "AircraftTypes\t1\tAPACHE\t没有这个单位的段落\nBuildingTypes\t241\tNAPSYA\t重复的单位\n");
 }
 
+// --summary: one line for each message and value, with the number of places; a UTF-8 file's
+// names print as themselves.
+TEST(CliTools, CheckSummaryCountsThePlacesOfEachFinding) {
+    TempDir dir;
+    const std::string f = dir.file("Rulesmd.ini");
+    Spit(f, "\xEF\xBB\xBF[Countries]\n0=Americans\n[InfantryTypes]\n1=E1\n2=E2\n1=Танк\n"
+            "[E1]\nOwner=Yugoslavia,Americans\n[E2]\nOwner=yugoslavia ; 南斯拉夫\n"
+            "ForbiddenHouses=<none>\n[Танк]\nOwner=Русские\n");
+    CliRun r = Cli({"check", f, "yr"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(r.out, "InfantryTypes\t1\tТанк\t重复的编号\nE1\tOwner\tYugoslavia\t没有这个国家\n"
+                     "E2\tOwner\tyugoslavia\t没有这个国家\nТанк\tOwner\tРусские\t没有这个国家\n");
+    for (const auto& args : {std::vector<std::string>{"check", f, "yr", "--summary"},
+                             std::vector<std::string>{"check", "--summary", f, "yr"}}) {
+        r = Cli(args);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.out, "重复的编号\tТанк\t1\n没有这个国家\tYugoslavia\t2\n没有这个国家\tРусские\t1\n");
+    }
+    Spit(f, "[InfantryTypes]\n1=E1\n[E1]\n");
+    r = Cli({"check", f, "ra2", "--summary"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(Cli({"check", f, "ra2", "--summary", "--summary"}).status, 2);
+    EXPECT_NE(Cli({"--help"}).out.find("check FILE ra2|yr [--summary]"), std::string::npos);
+}
+
 TEST(CliTools, DiffPrintsWhatTheFileChanges) {
     TempDir dir;
     const std::string f = dir.file("Rules.ini");

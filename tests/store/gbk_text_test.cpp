@@ -99,5 +99,35 @@ TEST(GbkText, ItemIdAndConversion) {
     EXPECT_EQ(GbkToUtf8("a\xFF" "b"), "a?b");
 }
 
+TEST(GbkText, Utf8FilesAreToldFromGbkFiles) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string longAscii(40, 'a');
+    struct Case {
+        std::string bytes;
+        bool utf8;
+    } cases[] = {
+        {"", false},
+        {"[General]\r\nName=Mod\r\n", false},  // ASCII is read the same either way
+        {mark, true},
+        {mark + "[E1]\r\n", true},
+        {"Name=中文 Танк\n", true},
+        {longAscii + "中" + longAscii, true},
+        {Gbk("Name=中文\n"), false},
+        {mark + Gbk("Primary=射击"), false},  // GBK behind a stray mark stays GBK
+        {"\xC0\x80", false},                  // an overlong form
+        {"\xED\xA0\x80", false},             // a surrogate
+        {"\xF4\x90\x80\x80", false},        // past U+10FFFF
+        {longAscii + "\xE4\xB8", false},      // cut short at the end
+        {"\xE4\xB8" "a", false},
+        {"\xF0\x9F\x98\x80", true},         // four bytes
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsUtf8Text(c.bytes), c.utf8) << c.bytes;
+
+    EXPECT_EQ(GbkOfFileBytes(mark + "[E1]\nName=中;注\n"), Gbk("[E1]\nName=中;注\n"));
+    EXPECT_EQ(GbkOfFileBytes("Name=Танк"), Gbk("Name=Танк"));
+    EXPECT_EQ(GbkOfFileBytes(Gbk("Name=中")), Gbk("Name=中"));
+    EXPECT_EQ(GbkOfFileBytes(mark + "a"), "a");
+}
+
 }  // namespace
 }  // namespace qm

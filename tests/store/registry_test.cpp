@@ -100,6 +100,28 @@ TEST(Registry, EveryEntryLineIsAnEntry) {
     }
 }
 
+// The registries of a UTF-8 file reach the windows as GBK, also where the UTF-8 bytes of a
+// name would take the ";" of its comment along if read as GBK ("中" is E4 B8 AD); the command
+// line's keys and ids pass the file's own bytes through.
+TEST(Registry, AUtf8FileReadsAsGbkForTheWindowsAndAsBytesForTheCommandLine) {
+    TempDir dir;
+    const std::string bytes = "\xEF\xBB\xBF[Countries]\n0=Americans\n1=Русские\n中=中;注\n[中文]\n1=X\n";
+    Spit(dir.file("r.ini"), bytes);
+    const TextList gbk{"Americans", Gbk("Русские"), Gbk("中")};
+    EXPECT_EQ(IdsOf(RegistryOfBytes(bytes, "Countries")), gbk);
+    EXPECT_EQ(RegistryIds(dir.file("r.ini"), "Countries"), gbk);
+    EXPECT_EQ(ListSectionKeys(dir.file("r.ini"), "Countries"), (TextList{"0", "1", Gbk("中")}));
+    EXPECT_EQ(RegistryIds(dir.file("r.ini"), Gbk("中文")), TextList{"X"});
+
+    std::vector<RegistryEntry> entries;
+    ASSERT_TRUE(TryReadRegistry(dir.file("r.ini"), "Countries", entries));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1].id, "Русские");
+    EXPECT_EQ(entries[2].key, "中");
+    ASSERT_TRUE(TryReadRegistry(dir.file("r.ini"), "中文", entries));
+    EXPECT_EQ(IdsOf(entries), TextList{"X"});
+}
+
 TEST(Registry, StockTemplatesListTheirRegistries) {
     struct Case {
         int version;

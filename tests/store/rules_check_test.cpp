@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/finding_groups.h"
 #include "store/registry.h"
 #include "store/settings.h"
 #include "support/temp_dir.h"
@@ -118,6 +119,25 @@ TEST_F(RulesCheckTest, EachKindOfFinding) {
           "MTNK\tPrimary\tNOGUN\t没有这个武器", "E1\tPrimary\tNOGUN\t没有这个武器"}},
         {"sections that are not units are not checked",
          "[VehicleTypes]\r\n1=MTNK\r\n[MTNK]\r\n[General]\r\nPrimary=Nothing\r\nOwner=Nobody\r\n", 1, {}},
+        {"none and <none> in lists of names say no name",
+         "[Countries]\r\n0=Americans\r\n[BuildingTypes]\r\n1=GAPILE\r\n[InfantryTypes]\r\n1=E1\r\n"
+         "[E1]\r\nOwner=<none>\r\nForbiddenHouses=<NONE> ; cleared\r\nRequiredHouses=None\r\n"
+         "Prerequisite=none\r\nPrerequisiteOverride=GAPILE,<none>\r\n[GAPILE]\r\n",
+         2,
+         {}},
+        {"a registry key used twice; += lines are not keys",
+         "[InfantryTypes]\r\n171=PVA\r\n+=E1\r\n+=E2\r\n3=\r\n3=;gone\r\n171=azsnipergirl ; mine\r\n"
+         "[VehicleTypes]\r\n1=MTNK\r\n[vehicletypes]\r\n 1 = HTNK\r\n2=\r\n2=TNKD\r\n"
+         "[PVA]\r\n[E1]\r\n[E2]\r\n[azsnipergirl]\r\n[MTNK]\r\n[HTNK]\r\n[TNKD]\r\n",
+         1,
+         {"InfantryTypes\t171\tazsnipergirl\t重复的编号", "vehicletypes\t1\tHTNK\t重复的编号",
+          "vehicletypes\t2\tTNKD\t重复的编号"}},
+        {"a UTF-8 file: names as themselves",
+         "\xEF\xBB\xBF[InfantryTypes]\n1=E1 ; 美国大兵\n2=Танк\n[E1]\nPrimary=射击 ;注\n", 1,
+         {"InfantryTypes\t2\tТанк\t没有这个单位的段落", "E1\tPrimary\t射击\t没有这个武器"}},
+        {"a UTF-8 file without a byte-order mark",
+         "[InfantryTypes]\n1=E1\n[E1]\nOwner=Русские ; 俄\n", 1,
+         {"E1\tOwner\tРусские\t没有这个国家"}},
         {"a GBK value and a byte-order mark",
          "\xEF\xBB\xBF[InfantryTypes]\r\n1=E1\r\n[E1]\r\nPrimary=\xC9\xE4\xBB\xF7 ;\xD7\xA2\r\n", 1,
          {"E1\tPrimary\t射击\t没有这个武器"}},
@@ -195,6 +215,34 @@ TEST_F(RulesCheckTest, StockTemplates) {
     EXPECT_EQ(Check(TemplateBytes(2), 2),
               (Lines{"VehicleTypes\t78\tYDUM\t没有这个单位的段落", "AircraftTypes\t1\tAPACHE\t没有这个单位的段落",
                      "BuildingTypes\t241\tNAPSYA\t重复的单位", "LUNR\tPrerequisite\tNAPILE\t没有这个建筑"}));
+}
+
+// The mod fixture in GBK and in UTF-8, with its byte-order mark and without: the same findings.
+TEST_F(RulesCheckTest, TheModFixtureReadsTheSameInEitherEncoding) {
+    const std::string gbk = qmtest::Slurp(std::string(QM_TEST_DATA) + "/mod_gbk.ini");
+    const std::string utf8 = qmtest::Slurp(std::string(QM_TEST_DATA) + "/mod_utf8_bom.ini");
+    ASSERT_EQ(utf8.substr(0, 3), "\xEF\xBB\xBF");
+    const Lines expected = Check(gbk, 2);
+    EXPECT_EQ(expected.size(), 8u);
+    EXPECT_EQ(Check(utf8, 2), expected);
+    EXPECT_EQ(Check(utf8.substr(3), 2), expected);
+}
+
+TEST_F(RulesCheckTest, FindingsGroupByMessageAndValue) {
+    Spit(dir.file("Rulesmd.ini"),
+         "[Countries]\r\n0=Americans\r\n[InfantryTypes]\r\n1=E1\r\n2=E2\r\n3=E3\r\n"
+         "[E1]\r\nOwner=Yugoslavia,Mars\r\nPrimary=Laser\r\n[E2]\r\nOwner=yugoslavia\r\n"
+         "[E3]\r\nForbiddenHouses=Yugoslavia\r\nPrimary=Laser\r\n");
+    const auto findings = CheckRules(dir.file("Rulesmd.ini"), 2);
+    ASSERT_EQ(findings.size(), 6u);
+    Lines lines;
+    for (const FindingGroup& g : GroupFindings(findings)) {
+        lines.push_back(GbkToUtf8(GroupLine(g)));
+        for (size_t place : g.places) lines.push_back(GbkToUtf8(" " + findings[place].section));
+    }
+    EXPECT_EQ(lines, (Lines{"没有这个国家\tYugoslavia\t3", " E1", " E2", " E3", "没有这个国家\tMars\t1",
+                            " E1", "没有这个武器\tLaser\t2", " E1", " E3"}));
+    EXPECT_TRUE(GroupFindings({}).empty());
 }
 
 TEST_F(RulesCheckTest, UnitFindingsTellWeaponsPrerequisitesAndDeployTarget) {

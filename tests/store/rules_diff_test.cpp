@@ -68,6 +68,22 @@ TEST(RulesDiff, EveryKindOfChangeInTheFilesOrder) {
               }));
 }
 
+// A mod saved as UTF-8 (with or without a byte-order mark) is read as UTF-8: the stock rules
+// (with their Chinese header) and a Chinese comment change nothing, and a new key shows as
+// itself.
+TEST(RulesDiff, AUtf8File) {
+    TempDir dir;
+    std::string mod = GbkToUtf8(TemplateBytes(2));
+    Edit(mod, "MTNK", "Strength=300\r\n", "Strength=300 ;生命\r\n");
+    Edit(mod, "General", "[General]\r\n", "[General]\r\nТанк=Т-34 ; 坦克\r\n");
+    for (const std::string& mark : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        Spit(dir.file("Rulesmd.ini"), mark + mod);
+        Lines lines;
+        for (const std::string& line : Diff(dir.file("Rulesmd.ini"), 2)) lines.push_back(GbkToUtf8(line));
+        EXPECT_EQ(lines, Lines{"General\tТанк\t\tТ-34"}) << mark.size();
+    }
+}
+
 TEST(RulesDiff, AFileReadAsTheOtherGame) {
     TempDir dir;
     Spit(dir.file("Rulesmd.ini"), TemplateBytes(2));

@@ -114,6 +114,7 @@ int main(int argc, char** argv) {
     qm::WriteProfileValue(qm::RulesPath, "HTNK", "DeploysInto", "NOWHERE");
     editor.新单位->actions().last()->trigger();
     if (auto* check = editor.findChild<qm::CheckWindow*>("CheckWindow")) {
+        check->检查列表->expandAll();  // the places of each finding under its row
         tool.Shoot(check, "CheckWindow");
         check->close();
     }
