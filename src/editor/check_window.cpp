@@ -8,6 +8,7 @@
 #include "catalogue/catalogues.h"
 #include "ui/controls.h"
 #include "ui/qt_text.h"
+#include "ui/unit_pictures.h"
 #include "store/settings.h"
 
 namespace qm {
@@ -42,6 +43,7 @@ CheckWindow::CheckWindow(ShowUnitFn showUnit, QWidget* parent)
 void CheckWindow::RunCheck() {
     bool readable = false;
     findings_ = CheckRules(RulesPath, GameVersion, &readable);
+    if (readable) AddCameoFindings(findings_, RulesPath);
     检查列表->clear();
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(findings_.size()));
