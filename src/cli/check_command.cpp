@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "cli/commands.h"
+#include "gamedata/cameo_check.h"
+#include "store/file_services.h"
 #include "store/finding_groups.h"
 #include "store/gbk_text.h"
 #include "store/rules_check.h"
@@ -17,8 +19,11 @@ int RunCheck(const Args& args) {
     if (a.size() != 2 || !GameOfWord(a[1])) return UsageError("check takes FILE ra2|yr [--summary]");
     if (const int s = NotARulesFile(a[0])) return s;
     bool readable = false;
-    const auto findings = qm::CheckRules(a[0], GameOfWord(a[1]), &readable);
+    auto findings = qm::CheckRules(a[0], GameOfWord(a[1]), &readable);
     if (!readable) return Fail("cannot read " + a[0]);
+    // The game folder is the rules file's: its cameos are checked too.
+    for (qm::RulesFinding& f : qm::CameoFindingsInFolder(a[0], qm::FolderOf(a[0]), GameOfWord(a[1])))
+        findings.push_back(std::move(f));
     if (summary) {
         for (const qm::FindingGroup& g : qm::GroupFindings(findings))
             PrintLine(qm::GbkToUtf8(qm::GroupLine(g)));

@@ -24,5 +24,6 @@ int RunDiff(const Args& a);
 int RunBatch(const Args& a);
 int RunStrings(const Args& a);
 int RunArchive(const Args& a);
+int RunCameo(const Args& a);
 
 }  // namespace qmcli

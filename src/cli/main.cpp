@@ -36,6 +36,7 @@ constexpr Command kCommands[] = {
      qmcli::RunStrings},
     {"archive", "DIR|FILE.mix [NAME]   (ARCHIVE<TAB>ID<TAB>SIZE<TAB>NAME, or NAME's bytes)",
      qmcli::RunArchive},
+    {"cameo", "DIR ID > out.png", qmcli::RunCameo},
 };
 
 void PrintUsage(FILE* to) {

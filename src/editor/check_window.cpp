@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/qt_text.h"
 #include "store/finding_groups.h"
+#include "ui/unit_pictures.h"
 #include "store/settings.h"
 
 namespace qm {
@@ -51,6 +52,7 @@ constexpr int kFindingRole = Qt::UserRole;
 void CheckWindow::RunCheck() {
     bool readable = false;
     findings_ = CheckRules(RulesPath, GameVersion, &readable);
+    if (readable) AddCameoFindings(findings_, RulesPath);
     检查列表->clear();
     const std::vector<FindingGroup> groups = GroupFindings(findings_);
     QList<QTreeWidgetItem*> rows;

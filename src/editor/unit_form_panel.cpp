@@ -23,6 +23,7 @@
 #include "store/settings.h"
 #include "ui/controls.h"
 #include "ui/qt_text.h"
+#include "ui/unit_pictures.h"
 #include "ui/window_helpers.h"
 
 namespace qm {
@@ -116,6 +117,7 @@ void UnitFormPanel::BuildForm(QWidget* page) {
     分组框3 = MakeControl<QGroupBox>(page, "分组框3", 553, 138, 68, 61);
     单位图片 = MakeControl<QLabel>(分组框3, "单位图片", 4, 10, 60, 48);
     单位图片->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    OfferCameoSourceChoice(单位图片);
     进度条2 = MakeSeparatorLine(page, "进度条2", 159, 326, 456, 2);
     按钮_重置内容 = MakeControl<QPushButton>(page, "按钮_重置内容", QStringLiteral("重置"), 391, 333, 72, 22);
     按钮_保存单位 = MakeControl<QPushButton>(page, "按钮_保存单位", QStringLiteral("保存该单位的修改"), 495, 333, 120, 22);
@@ -194,8 +196,8 @@ void UnitFormPanel::SelectTechLevel(const Text& techLevel) {
     组合框_科技->setCurrentIndex(组合框_科技->count() - 1);
 }
 
-void UnitFormPanel::ShowUnitPicture(const Text& name) {
-    ShowPictureBytes(单位图片, UnitPictureBytes(name));
+void UnitFormPanel::ShowUnitPicture(const Text& id, const Text& name) {
+    ShowUnitPictureIn(单位图片, {rules_.AppearanceImage(id), name});
 }
 
 void UnitFormPanel::ShowRecord(const UnitRecord& u) {
@@ -223,7 +225,7 @@ void UnitFormPanel::LoadUnit(const Text& category, const Text& item) {
     ShowRecord(unit);
 
     图片模型_编辑框->setText(GbkToQt(unit.imageName));
-    ShowUnitPicture(unit.imageName.empty() ? ItemName(item) : unit.imageName);
+    ShowUnitPicture(id, unit.imageName.empty() ? ItemName(item) : unit.imageName);
 
     const bool limited = !编辑框_限制数量->text().isEmpty();
     选择框_限制数量->setChecked(limited);

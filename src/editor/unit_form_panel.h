@@ -77,7 +77,8 @@ public:
     // The ID of the selected item, empty when nothing is selected. The first items of
     // 组合框_死亡武器 ("None-无") and 组合框_仅拥有 ("不设定-None") give the empty text.
     Text ListValue(QComboBox* list) const;
-    void ShowUnitPicture(const Text& name);
+    // The unit's cameo or built-in picture (unit_pictures.h); name is its built-in picture's.
+    void ShowUnitPicture(const Text& id, const Text& name);
 
     QLineEdit* 图片模型_编辑框;
     QLineEdit* 编辑框_成本;

@@ -15,6 +15,7 @@
 
 #include "ui/controls.h"
 #include "ui/qt_text.h"
+#include "ui/unit_pictures.h"
 #include "ui/window_helpers.h"
 #include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
@@ -125,6 +126,7 @@ NewUnitWindow::NewUnitWindow(const Services& services, QWidget* parent, EditNewU
     单选框_航行->setEnabled(false);
 
     图片框_外观 = MakeControl<QLabel>(this, "图片框_外观", 392, 16, 60, 49);
+    OfferCameoSourceChoice(图片框_外观);
     标签6 = MakeControl<QLabel>(this, "标签6", QStringLiteral("单位图标"), 392, 64, 60, 16);
     标签6->setAlignment(Qt::AlignCenter);
     按钮_生成单位 = MakeControl<QPushButton>(this, "按钮_生成单位", QStringLiteral("生成单位"), 392, 111, 64, 24);
@@ -219,7 +221,7 @@ Text NewUnitWindow::NewUnitImage() const {
 }
 
 void NewUnitWindow::AppearanceChosen() {
-    ShowPictureBytes(图片框_外观, AppearancePictureBytes(AppearanceImageName()));
+    ShowUnitPictureIn(图片框_外观, {NewUnitImage(), AppearanceImageName(), false});
 }
 
 bool NewUnitWindow::RefuseId(const QString& id) {

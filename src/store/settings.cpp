@@ -69,6 +69,20 @@ void RecordDocumentPaths() {
     }
 }
 
+CameoSource ReadCameoSource() {
+    const Text value = TrimBlanks(ReadProfileValue(SettingsFilePath(), "Game", "CameoSource"));
+    if (value == Gbk("游戏文件")) return CameoSource::GameFiles;
+    if (value == Gbk("内置图片")) return CameoSource::BuiltIn;
+    return CameoSource::Unset;
+}
+
+bool WriteCameoSource(CameoSource source) {
+    if (source == CameoSource::Unset)
+        return DeleteProfileKey(SettingsFilePath(), "Game", "CameoSource");
+    return WriteProfileValue(SettingsFilePath(), "Game", "CameoSource",
+                             Gbk(source == CameoSource::GameFiles ? "游戏文件" : "内置图片"));
+}
+
 std::string TemplateBytes(int version) {
     static const std::string header =
         Gbk(";红色警戒2配置文件\r\n"

@@ -39,6 +39,14 @@ const char* RulesFileName(int version);
 // or removes the key when the file is not there.
 void RecordDocumentPaths();
 
+// "图标来源": where a unit that has a built-in picture takes its picture from, kept in the
+// settings file as "CameoSource" of "Game" ("游戏文件" or "内置图片", GBK). Unset when the key
+// is missing or holds anything else; the windows then choose by the game folder.
+enum class CameoSource { Unset, GameFiles, BuiltIn };
+CameoSource ReadCameoSource();
+// True when written.
+bool WriteCameoSource(CameoSource source);
+
 // The complete template of a version: four header lines (GBK, CR LF) and the stock body.
 std::string TemplateBytes(int version);
 
