@@ -26,18 +26,27 @@ namespace qm {
 
 namespace {
 
+// What the last look at the game folder skipped as broken, for the status bar; empty when
+// nothing was.
+QString& GameFilesNote() {
+    static QString note;
+    return note;
+}
+
 // The string table of the game folder (the rules file's folder when no game folder is set),
 // which names the units the built-in tables do not. A game file skipped as broken is named in
-// the status bar.
+// the status bar, there until the next look.
 StringLookup GameStrings(QStatusBar* status) {
     const std::string folder = GameDirectory.empty() ? FolderOf(RulesPath) : GameDirectory;
     std::vector<std::string> problems;
     StringLookup strings = StringTableLookup(folder, &problems);
-    if (!problems.empty() && status)
-        status->showMessage(QStringLiteral("跳过了损坏的游戏文件：") +
-                            QString::fromStdString(problems.front()) +
-                            (problems.size() > 1 ? QStringLiteral(" 等 %1 个").arg(problems.size())
-                                                 : QString()));
+    GameFilesNote().clear();
+    if (!problems.empty())
+        GameFilesNote() = QStringLiteral("跳过了损坏的游戏文件：") +
+                          QString::fromStdString(problems.front()) +
+                          (problems.size() > 1 ? QStringLiteral(" 等 %1 个").arg(problems.size())
+                                               : QString());
+    if (status && !GameFilesNote().isEmpty()) status->showMessage(GameFilesNote());
     return strings;
 }
 
@@ -123,7 +132,10 @@ void EditorWindow::ShowCategory(const TextList& list) {
     HideOtherCountries();
     ForgetUnit();
     单位图片->clear();
-    状态条1->clearMessage();
+    if (GameFilesNote().isEmpty())
+        状态条1->clearMessage();
+    else
+        状态条1->showMessage(GameFilesNote());
     单位列表框->show();
     分组框->show();
     单位列表框->clear();

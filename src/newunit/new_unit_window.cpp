@@ -13,6 +13,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <cctype>
+
 #include "ui/controls.h"
 #include "ui/qt_text.h"
 #include "ui/unit_pictures.h"
@@ -21,6 +23,8 @@
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
 #include "catalogue/unit_category.h"
+#include "gamedata/csf_write.h"
+#include "gamedata/string_table.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"
 #include "store/registry.h"
@@ -41,6 +45,46 @@ const QString kChooseAppearanceFirst =
 const QString kEditNowQuestion = QStringLiteral(
     "您必须对新建的单位做修改，否则该单位不能被使用！\r\n\r\n是否现在修改？！\r\n\r\n"
     "新建的单位将出现在单位列表的最下面！！！");
+
+// The string tables a new label may go into: the loose ones of the game folder that the game
+// version reads (Red Alert 2 its ra2.csf; Yuri's Revenge its ra2md.csf and the engine
+// extension's stringtableNN.csf), in look-up order.
+std::vector<std::string> WritableStringTables(const GameFiles& files) {
+    std::vector<std::string> tables;
+    for (std::string& path : StringTable::LooseTables(files)) {
+        std::string name = FileNameOf(path);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool forYuri = name != "ra2.csf";
+        const bool forRedAlert = name == "ra2.csf";
+        if (GameVersion == 2 ? forYuri : forRedAlert) tables.push_back(std::move(path));
+    }
+    return tables;
+}
+
+// A generated unit's "UIName" is "Name:<ID>", a label no string table holds, so the game would
+// show "MISSING:Name:<ID>". The label goes into the game folder's loose string table, with the
+// ID as its name; the text returned tells the user what became of it, for the closing question.
+QString AddNewUnitLabel(const Text& id) {
+    const std::string folder = GameDirectory.empty() ? FolderOf(RulesPath) : GameDirectory;
+    const std::string label = GbkToUtf8("Name:" + id);
+    const QString shown = QString::fromStdString(label);
+    if (const std::string* value = CachedStringTable(folder)->Find(label))
+        return QStringLiteral("\r\n\r\n游戏字符串表中已有标签“%1”，游戏中显示为“%2”。")
+            .arg(shown, QString::fromStdString(*value));
+    const std::vector<std::string> tables = WritableStringTables(*CachedGameFiles(folder));
+    if (tables.empty())
+        return QStringLiteral("\r\n\r\n游戏文件夹中没有可写入的字符串表，游戏会把该单位的名字显示为"
+                              "“MISSING:%1”，直到 mod 的字符串表中加入标签“%1”。")
+            .arg(shown);
+    const QString table = QString::fromStdString(FileNameOf(tables.front()));
+    std::string why;
+    if (!AddStringLabel(tables.front(), label, GbkToUtf8(id), &why))
+        return QStringLiteral("\r\n\r\n无法在字符串表 %1 中加入标签“%2”（%3），游戏会把该单位的名字"
+                              "显示为“MISSING:%2”。")
+            .arg(table, shown, QString::fromStdString(why));
+    return QStringLiteral("\r\n\r\n已在字符串表 %1 中加入标签“%2”，游戏中该单位名为“%3”。")
+        .arg(table, shown, GbkToQt(id));
+}
 
 // A radio button whose caption is one line, as a plain button caption is: line breaks in the
 // text take no room (the building button's caption ends with one).
@@ -277,7 +321,9 @@ void NewUnitWindow::GenerateUnit() {
     const auto count = static_cast<long long>(ListSectionKeys(settings, log).size());
     WriteProfileValue(settings, log, NumberText(count), id);
 
-    if (services_.prompts->Question(kEditNowQuestion, PromptIcon::Information, QStringLiteral("提示：")) &&
+    const QString labelNote = AddNewUnitLabel(id);
+    if (services_.prompts->Question(kEditNowQuestion + labelNote, PromptIcon::Information,
+                                    QStringLiteral("提示：")) &&
         editNow_)
         editNow_(CurrentCategory);
 }

@@ -80,6 +80,16 @@ const TestKeyPair& TestKeys() {
     return keys;
 }
 
+const TestKeyPair& GameKeys() {
+    static const unsigned char d[] = {
+        0x0a, 0x56, 0x37, 0xbc, 0x99, 0x13, 0x9c, 0x47, 0xc4, 0x22, 0xc6, 0x7c, 0x54, 0x10,
+        0x5e, 0x5b, 0xdb, 0xd0, 0xae, 0xae, 0x4a, 0xb4, 0xd4, 0x33, 0x43, 0x58, 0x27, 0x4e,
+        0x1b, 0xdf, 0x57, 0x06, 0xa1, 0xfb, 0xf4, 0xe6, 0x82, 0x89, 0x30, 0x81};
+    static const TestKeyPair keys{qm::GameMixKey(),
+                                  std::string(reinterpret_cast<const char*>(d), sizeof d)};
+    return keys;
+}
+
 std::string MakeKeyBlock(const qm::MixBlowfishKey& bf_key, const TestKeyPair& keys) {
     const std::size_t per = qm::MixKeyBytesPerBlock(keys.pub);
     std::unique_ptr<BN_CTX, decltype(&BN_CTX_free)> ctx(BN_CTX_new(), BN_CTX_free);

@@ -33,6 +33,10 @@ struct TestKeyPair {
 // One made once per process (a 320-bit modulus, like the game's in size).
 const TestKeyPair& TestKeys();
 
+// The game's own key pair: its private exponent is published as well, so an archive sealed
+// with it opens with the program's one constant key, as the game's archives do.
+const TestKeyPair& GameKeys();
+
 // A whole archive. An encrypted index uses `keys`, TestKeys() when none are given.
 std::string MakeMix(const std::vector<MixItem>& items, MixForm form, bool checksum = false,
                     const TestKeyPair* keys = nullptr);

@@ -71,11 +71,7 @@ TEST(MixArchive, EncryptedIndexNeedsItsKey) {
 TEST(MixArchive, GameKeyOpensWhatItsPublishedPrivateExponentSealed) {
     // The game's private exponent is public too; an index sealed with it opens with the
     // program's one constant, which checks the modulus and the 39-byte blocks of the game.
-    const char d[] = {'\x0a', '\x56', '\x37', '\xbc', '\x99', '\x13', '\x9c', '\x47', '\xc4', '\x22',
-                      '\xc6', '\x7c', '\x54', '\x10', '\x5e', '\x5b', '\xdb', '\xd0', '\xae', '\xae',
-                      '\x4a', '\xb4', '\xd4', '\x33', '\x43', '\x58', '\x27', '\x4e', '\x1b', '\xdf',
-                      '\x57', '\x06', '\xa1', '\xfb', '\xf4', '\xe6', '\x82', '\x89', '\x30', '\x81'};
-    const qmtest::TestKeyPair game{GameMixKey(), std::string(d, sizeof d)};
+    const qmtest::TestKeyPair& game = qmtest::GameKeys();
     TempDir dir;
     Spit(dir.file("a.mix"), MakeMix({{"ra2md.csf", "table"}}, MixForm::Encrypted, true, &game));
     std::string why;

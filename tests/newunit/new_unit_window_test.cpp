@@ -419,7 +419,12 @@ TEST_F(NewUnitWindowTest, GeneratesEachKindOfUnit) {
         ASSERT_EQ(prompts.shown().size(), 1u);
         const ShownPrompt& q = prompts.shown()[0];
         EXPECT_EQ(q.kind, ShownPrompt::Kind::Question);
-        EXPECT_EQ(q.text, kEditNowQuestion);
+        // The folder has no string table: the question says what the game will show.
+        const QString label = QStringLiteral("Name:") + QString::fromLatin1(tc.id);
+        EXPECT_EQ(q.text, kEditNowQuestion +
+                              QStringLiteral("\r\n\r\n游戏文件夹中没有可写入的字符串表，游戏会把该单位的名字显示为"
+                                             "“MISSING:%1”，直到 mod 的字符串表中加入标签“%1”。")
+                                  .arg(label));
         EXPECT_EQ(q.caption, QStringLiteral("提示："));
         EXPECT_EQ(q.icon, PromptIcon::Information);
         EXPECT_TRUE(edits.empty()) << "after No the editor is left alone";
