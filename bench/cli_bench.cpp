@@ -2,18 +2,13 @@
 // to cat reading the same file: a one-shot get, keys or ids should cost little more than that.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "big_rules.h"
-
-extern char** environ;
+#include "spawn_program.h"
 
 namespace {
 
@@ -38,27 +33,9 @@ const Files& TheFiles() {
     return f;
 }
 
-// Runs the program with standard input from `input` (or /dev/null) and output to /dev/null;
-// returns its exit status.
-int Run(const std::vector<std::string>& args, const std::string& input = "/dev/null") {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid;
-    int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-        waitpid(pid, &status, 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 void Measure(benchmark::State& state, const std::vector<std::string>& args,
              const std::string& input = "/dev/null") {
-    for (auto _ : state) benchmark::DoNotOptimize(Run(args, input));
+    for (auto _ : state) benchmark::DoNotOptimize(qmbench::RunProgram(args, input).status);
 }
 
 const std::string& Rules(const benchmark::State& state) { return TheFiles().rules[state.range(0)]; }

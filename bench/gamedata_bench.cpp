@@ -3,11 +3,7 @@
 // and `quillmere-ini strings` on that table as a whole process.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,11 +12,10 @@
 #include <vector>
 
 #include "big_rules.h"
+#include "spawn_program.h"
 #include "gamedata/game_files.h"
 #include "gamedata/gamedata_fixtures.h"
 #include "gamedata/string_table.h"
-
-extern char** environ;
 
 namespace {
 
@@ -124,22 +119,12 @@ BENCHMARK(BM_CachedStringTableUnchanged)->Unit(benchmark::kMicrosecond);
 
 // The program run with `args`, output to /dev/null, as a whole process. On a busy machine the
 // real time mostly waits for a core; "child_cpu_ms" is the processor time the run itself took.
-void RunProgram(benchmark::State& state, const std::vector<std::string>& args) {
+void RunTimed(benchmark::State& state, const std::vector<std::string>& args) {
     double child_cpu = 0;
     for (auto _ : state) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        pid_t pid;
-        int status = -1;
-        struct rusage usage {};
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-            wait4(pid, &status, 0, &usage);
-        posix_spawn_file_actions_destroy(&actions);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+        const qmbench::ProgramRun run = qmbench::RunProgram(args);
+        if (run.status != 0) std::abort();
+        const struct rusage& usage = run.usage;
         child_cpu += usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3 +
                      usage.ru_stime.tv_sec * 1e3 + usage.ru_stime.tv_usec / 1e3;
     }
@@ -147,12 +132,12 @@ void RunProgram(benchmark::State& state, const std::vector<std::string>& args) {
 }
 
 void BM_StringsCommand400KB(benchmark::State& state) {
-    RunProgram(state, {QM_CLI_PATH, "strings", TheFolder().csf_dir});
+    RunTimed(state, {QM_CLI_PATH, "strings", TheFolder().csf_dir});
 }
 BENCHMARK(BM_StringsCommand400KB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What any run of the program costs (start and exit), for comparison on a busy machine.
-void BM_VersionCommand(benchmark::State& state) { RunProgram(state, {QM_CLI_PATH, "--version"}); }
+void BM_VersionCommand(benchmark::State& state) { RunTimed(state, {QM_CLI_PATH, "--version"}); }
 BENCHMARK(BM_VersionCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

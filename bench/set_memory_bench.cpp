@@ -4,8 +4,6 @@
 // process (getrusage of the child) and its ratio to the file's size.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,28 +14,14 @@
 #include <vector>
 
 #include "big_rules.h"
-
-extern char** environ;
+#include "spawn_program.h"
 
 namespace {
 
 // Runs the program with no input and output; its peak resident size in bytes (0 on failure).
 long PeakOf(const std::vector<std::string>& args) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid;
-    int status = -1;
-    struct rusage usage {};
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0)
-        wait4(pid, &status, 0, &usage);
-    posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 0;
-    return usage.ru_maxrss * 1024L;  // kilobytes on Linux
+    const qmbench::ProgramRun run = qmbench::RunProgram(args);
+    return run.status == 0 ? run.usage.ru_maxrss * 1024L : 0;  // kilobytes on Linux
 }
 
 void BM_SetPeakMemory(benchmark::State& state) {

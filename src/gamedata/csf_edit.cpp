@@ -2,22 +2,13 @@
 #include "gamedata/csf_write.h"
 
 #include "gamedata/csf_file.h"
+#include "gamedata/little_endian.h"
 
 namespace qm {
 
 namespace {
 
 constexpr std::size_t kHeaderSize = 24;
-
-std::uint32_t U32(std::string_view s, std::size_t at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data() + at);
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
-
-void PutU32(std::string& s, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) s[at + i] = char((v >> (8 * i)) & 0xFF);
-}
 
 void AppendU32(std::string& s, std::uint32_t v) {
     s.append(4, '\0');
@@ -67,7 +58,7 @@ bool SetCsfLabel(std::string_view bytes, std::string_view label, std::string_vie
         }
         return true;
     };
-    std::uint32_t labels = U32(bytes, 8), values = U32(bytes, 12);
+    std::uint32_t labels = ReadU32(bytes, 8), values = ReadU32(bytes, 12);
     for (const CsfLabel& l : csf.labels) {
         if (!same(l.name)) continue;
         out.assign(bytes.substr(0, l.begin));

@@ -1,4 +1,5 @@
 #include "gamedata/csf_file.h"
+#include "gamedata/little_endian.h"
 
 #include <algorithm>
 
@@ -7,12 +8,6 @@ namespace qm {
 namespace {
 
 constexpr std::size_t kHeaderSize = 24;
-
-std::uint32_t U32(std::string_view s, std::size_t at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data() + at);
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
 
 bool Fail(std::string* why, const std::string& what) {
     if (why) *why = what;
@@ -50,7 +45,7 @@ struct Cursor {
     }
     bool Word(std::uint32_t& v) {
         if (!Has(4)) return false;
-        v = U32(bytes, at);
+        v = ReadU32(bytes, at);
         at += 4;
         return true;
     }
@@ -131,9 +126,9 @@ bool ParseCsf(std::string_view bytes, CsfFile& out, std::string* why) {
     out = CsfFile{};
     if (bytes.size() < kHeaderSize || bytes.substr(0, 4) != " FSC")
         return Fail(why, "not a string table (no \" FSC\" header)");
-    out.version = U32(bytes, 4);
-    const std::uint32_t label_count = U32(bytes, 8);
-    out.language = U32(bytes, 20);
+    out.version = ReadU32(bytes, 4);
+    const std::uint32_t label_count = ReadU32(bytes, 8);
+    out.language = ReadU32(bytes, 20);
     Cursor c{bytes, kHeaderSize};
     // Each label takes at least 12 bytes: a count beyond that is a lie, not a reason to reserve.
     out.labels.reserve(std::min<std::size_t>(label_count, bytes.size() / 12));

@@ -1,4 +1,5 @@
 #include "gamedata/mix_archive.h"
+#include "gamedata/little_endian.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,17 +37,6 @@ std::uint32_t Crc32(std::string_view bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
-std::uint32_t U32(const std::string& s, std::size_t at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data() + at);
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
-}
-
-std::uint16_t U16(const std::string& s, std::size_t at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data() + at);
-    return std::uint16_t(p[0] | p[1] << 8);
-}
-
 bool Fail(std::string* why, const std::string& what) {
     if (why) *why = what;
     return false;
@@ -61,19 +51,19 @@ bool ParseIndex(const Read& read, std::uint64_t length, const MixKey& key,
     std::string head;
     if (length < 6 || !read(0, 6, head)) return Fail(why, "too short for an archive");
     std::uint32_t flags = 0;
-    std::uint16_t count = U16(head, 0);
+    std::uint16_t count = ReadU16(head, 0);
     std::string index;  // the entries' bytes
     if (count != 0) {
         body = 6 + kEntrySize * count;
         if (body > length || !read(6, kEntrySize * count, index))
             return Fail(why, "the index runs past the end");
     } else {
-        flags = U32(head, 0);
+        flags = ReadU32(head, 0);
         checksummed = flags & kChecksumFlag;
         encrypted = flags & kEncryptedFlag;
         if (!encrypted) {
             if (length < 10 || !read(4, 2, head)) return Fail(why, "too short for an archive");
-            count = U16(head, 0);
+            count = ReadU16(head, 0);
             body = 10 + kEntrySize * count;
             if (body > length || !read(10, kEntrySize * count, index))
                 return Fail(why, "the index runs past the end");
@@ -89,7 +79,7 @@ bool ParseIndex(const Read& read, std::uint64_t length, const MixKey& key,
             const std::uint64_t at = 4 + key_size;
             if (!read(at, 8, first)) return Fail(why, "the index runs past the end");
             cipher.Decrypt(reinterpret_cast<std::uint8_t*>(first.data()), 8);
-            count = U16(first, 0);
+            count = ReadU16(first, 0);
             const std::uint64_t plain = 6 + kEntrySize * count;
             const std::uint64_t sealed = (plain + 7) / 8 * 8;
             body = at + sealed;
@@ -105,8 +95,8 @@ bool ParseIndex(const Read& read, std::uint64_t length, const MixKey& key,
     entries.clear();
     entries.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        MixEntry e{U32(index, i * kEntrySize), U32(index, i * kEntrySize + 4),
-                   U32(index, i * kEntrySize + 8)};
+        MixEntry e{ReadU32(index, i * kEntrySize), ReadU32(index, i * kEntrySize + 4),
+                   ReadU32(index, i * kEntrySize + 8)};
         if (std::uint64_t(e.offset) + e.size > room) {
             char id[16];
             std::snprintf(id, sizeof id, "%08X", e.id);

@@ -1,4 +1,5 @@
 #include "gamedata/pcx.h"
+#include "gamedata/little_endian.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,10 +11,6 @@ namespace {
 
 constexpr size_t kHeaderSize = 128;
 constexpr size_t kPaletteBlock = 769;  // the 0x0C marker and 768 colour bytes
-
-unsigned U16(std::string_view b, size_t at) {
-    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
-}
 
 bool Fail(std::string& error, std::string why) {
     error = "PCX: " + std::move(why);
@@ -35,14 +32,14 @@ bool DecodePcx(std::string_view bytes, RgbaImage& image, std::string& error) {
     if (bits != 8 || (planes != 1 && planes != 3))
         return Fail(error, Num(bits) + " bits in " + Num(planes) +
                                " planes; only 8 bits in 1 or 3 planes are read");
-    const long long xmin = U16(bytes, 4), ymin = U16(bytes, 6), xmax = U16(bytes, 8),
-                    ymax = U16(bytes, 10);
+    const long long xmin = ReadU16(bytes, 4), ymin = ReadU16(bytes, 6), xmax = ReadU16(bytes, 8),
+                    ymax = ReadU16(bytes, 10);
     if (xmax < xmin || ymax < ymin) return Fail(error, "its corners give an empty picture");
     const long long width = xmax - xmin + 1, height = ymax - ymin + 1;
     if (width * height > kMaxPcxPixels)
         return Fail(error, "declares a picture of " + Num(width) + " x " + Num(height) +
                                " pixels, more than " + Num(kMaxPcxPixels));
-    const size_t lineBytes = U16(bytes, 66);
+    const size_t lineBytes = ReadU16(bytes, 66);
     // A line is padded to an even length at most; far more would only make a huge buffer.
     if (lineBytes < static_cast<size_t>(width) || lineBytes > static_cast<size_t>(width) + 16)
         return Fail(error, Num(lineBytes) + " bytes a line do not fit its width " + Num(width));

@@ -1,4 +1,5 @@
 #include "gamedata/shp.h"
+#include "gamedata/little_endian.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,14 +10,6 @@ namespace {
 
 constexpr size_t kFileHeaderSize = 8;
 constexpr size_t kFrameHeaderSize = 24;
-
-unsigned U16(std::string_view b, size_t at) {
-    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
-}
-
-uint32_t U32(std::string_view b, size_t at) {
-    return static_cast<uint32_t>(U16(b, at)) | static_cast<uint32_t>(U16(b, at + 2)) << 16;
-}
 
 bool Fail(std::string& error, std::string why) {
     error = "shape file: " + std::move(why);
@@ -32,7 +25,7 @@ bool DecodeLines(std::string_view data, bool transparentRuns, int frameWidth, in
     for (int row = 0; row < frameHeight; ++row) {
         const std::string where = "line " + Num(row) + " of the frame";
         if (data.size() - pos < 2) return Fail(error, where + " starts past the end of the file");
-        const size_t length = U16(data, pos);
+        const size_t length = ReadU16(data, pos);
         if (length < 2) return Fail(error, where + " has a length of " + Num(length) +
                                                ", less than its own two bytes");
         if (length > data.size() - pos) return Fail(error, where + " runs past the end of the file");
@@ -61,10 +54,10 @@ bool ReadShpHeader(std::string_view bytes, ShpHeader& header, std::string& error
     header = {};
     if (bytes.size() < kFileHeaderSize)
         return Fail(error, "only " + Num(bytes.size()) + " bytes, too short for its header");
-    if (U16(bytes, 0) != 0)
+    if (ReadU16(bytes, 0) != 0)
         return Fail(error, "its first word is not zero; not a shape file of this game");
-    const int width = static_cast<int>(U16(bytes, 2)), height = static_cast<int>(U16(bytes, 4));
-    const int frames = static_cast<int>(U16(bytes, 6));
+    const int width = static_cast<int>(ReadU16(bytes, 2)), height = static_cast<int>(ReadU16(bytes, 4));
+    const int frames = static_cast<int>(ReadU16(bytes, 6));
     if (width == 0 || height == 0)
         return Fail(error, "declares an empty picture of " + Num(width) + " x " + Num(height));
     if (static_cast<long long>(width) * height > kMaxShpPixels)
@@ -85,10 +78,10 @@ bool DecodeShpFrame(std::string_view bytes, int frame, IndexedImage& image, std:
     if (frame < 0 || frame >= header.frames)
         return Fail(error, "has no frame " + Num(frame) + " (it holds " + Num(header.frames) + ")");
     const size_t at = kFileHeaderSize + kFrameHeaderSize * static_cast<size_t>(frame);
-    const int x = static_cast<int>(U16(bytes, at)), y = static_cast<int>(U16(bytes, at + 2));
-    const int w = static_cast<int>(U16(bytes, at + 4)), h = static_cast<int>(U16(bytes, at + 6));
+    const int x = static_cast<int>(ReadU16(bytes, at)), y = static_cast<int>(ReadU16(bytes, at + 2));
+    const int w = static_cast<int>(ReadU16(bytes, at + 4)), h = static_cast<int>(ReadU16(bytes, at + 6));
     const unsigned form = static_cast<unsigned char>(bytes[at + 8]) & 0x03u;
-    const uint32_t offset = U32(bytes, at + 20);
+    const uint32_t offset = ReadU32(bytes, at + 20);
 
     const bool empty = w == 0 || h == 0 || offset == 0;
     const std::string name = "frame " + Num(frame);
