@@ -47,6 +47,9 @@ void BM_Keys(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "keys", Rules(s), "
 void BM_Ids(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "ids", Rules(s), "VehicleTypes"}); }
 void BM_Check(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "check", Rules(s), "yr"}); }
 void BM_Diff(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "diff", Rules(s), "yr"}); }
+// A text a few keys hold, and one that thousands do.
+void BM_FindRare(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "find", Rules(s), "prismshot"}); }
+void BM_FindCommon(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "find", Rules(s), "cost"}); }
 void BM_Batch1300Gets(benchmark::State& s) { Measure(s, {QM_CLI_PATH, "batch", Rules(s)}, TheFiles().gets); }
 
 BENCHMARK(BM_Cat)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -56,6 +59,8 @@ BENCHMARK(BM_Keys)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Ids)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Check)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Diff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindRare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindCommon)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Batch1300Gets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The editor window on large rules files (argument 0: 2.5 MB, 1: 10 MB): selecting a unit (the
 // form cleared, the record loaded, lists matched, owners, prerequisites, picture and the status
 // bar's findings shown), also right after another program changed the file, and switching the
-// category (the list refilled, the form reset). Runs offscreen.
+// category (the list refilled, the form reset), and filtering the list through the search box.
+// Runs offscreen.
 #include <array>
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <cstdio>
 #include <memory>
@@ -110,6 +112,20 @@ void BM_SwitchCategory(benchmark::State& state) {
     for (auto _ : state) w.工具条项目[i++ % 2 ? 3 : 4]->trigger();
 }
 BENCHMARK(BM_SwitchCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A key typed into the search box and taken back, on the vehicle list (1,300 rows; 3,520 in the
+// 10 MB file), the list laid out again each time.
+void BM_FilterUnitList(benchmark::State& state) {
+    qm::EditorWindow& w = *Editor(state.range(0)).editor;
+    w.工具条项目[4]->trigger();
+    int i = 0;
+    for (auto _ : state) {
+        w.编辑框_搜索->setText(i++ % 2 ? QStringLiteral("bench07") : QStringLiteral("bench0"));
+        QApplication::processEvents();
+    }
+    w.编辑框_搜索->clear();
+}
+BENCHMARK(BM_FilterUnitList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

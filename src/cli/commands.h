@@ -1,6 +1,6 @@
 // The commands of quillmere-ini. Each takes the arguments after its own name and returns the
-// exit status: 0 success, 1 a file that cannot be read or written, 2 a usage error, 3 (check
-// and diff) findings or differences were printed.
+// exit status: 0 success, 1 a file that cannot be read or written, 2 a usage error, 3 (check,
+// diff and find) findings, differences or matches were printed.
 #pragma once
 
 #include "cli/cli_support.h"
@@ -25,5 +25,6 @@ int RunBatch(const Args& a);
 int RunStrings(const Args& a);
 int RunArchive(const Args& a);
 int RunCameo(const Args& a);
+int RunFind(const Args& a);
 
 }  // namespace qmcli

@@ -37,6 +37,8 @@ constexpr Command kCommands[] = {
     {"archive", "DIR|FILE.mix [NAME]   (ARCHIVE<TAB>ID<TAB>SIZE<TAB>NAME, or NAME's bytes)",
      qmcli::RunArchive},
     {"cameo", "DIR ID > out.png", qmcli::RunCameo},
+    {"find", "FILE TEXT   (SECTION<TAB>KEY<TAB>VALUE, UTF-8; SECTION<TAB><TAB> for a section's name)",
+     qmcli::RunFind},
 };
 
 void PrintUsage(FILE* to) {
@@ -54,7 +56,8 @@ int RunProgramOption(int argc, char** argv) {
     if (std::strcmp(argv[1], "--help") == 0) {
         PrintUsage(stdout);
         std::printf("\nExit status: 0 success, 1 a file that cannot be read or written (or is "
-                    "not a rules file), 2 a usage error, 3 check or diff printed findings.\n");
+                    "not a rules file), 2 a usage error, 3 check or diff printed findings, "
+                    "find printed matches.\n");
         return 0;
     }
     if (std::strcmp(argv[1], "--version") == 0) {

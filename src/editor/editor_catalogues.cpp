@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -139,6 +140,8 @@ void EditorWindow::ShowCategory(const TextList& list) {
     单位列表框->show();
     分组框->show();
     单位列表框->clear();
+    编辑框_搜索->clear();
+    编辑框_搜索->show();
     ResetUnitForm(ResetMode::All);
     单位列表框->addTopLevelItems(UnitRows(list));
 

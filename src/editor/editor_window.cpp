@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
@@ -170,7 +172,12 @@ void EditorWindow::BuildEditorPage() {
     选择夹->addWidget(编辑页);
     QWidget* page = 编辑页;
 
-    单位列表框 = MakeControl<UnitListView>(page, "单位列表框", 5, 4, 144, 351);
+    编辑框_搜索 = MakeControl<QLineEdit>(page, "编辑框_搜索", 5, 4, 144, 22);
+    编辑框_搜索->setPlaceholderText(QStringLiteral("搜索 ID 或名称"));
+    编辑框_搜索->setClearButtonEnabled(true);
+    编辑框_搜索->installEventFilter(this);
+    编辑框_搜索->hide();
+    单位列表框 = MakeControl<UnitListView>(page, "单位列表框", 5, 28, 144, 327);
     单位列表框->setColumnCount(1);
     单位列表框->setHeaderLabels({QStringLiteral("名称")});
     单位列表框->setColumnWidth(0, 120);
@@ -189,6 +196,7 @@ void EditorWindow::BuildEditorPage() {
 
 void EditorWindow::Connect() {
     connect(单位列表框, &QTreeWidget::currentItemChanged, this, &EditorWindow::UnitSelected);
+    connect(编辑框_搜索, &QLineEdit::textChanged, 单位列表框, &UnitListView::SetFilter);
     connect(按钮_保存单位, &QPushButton::clicked, this, &EditorWindow::SaveClicked);
     connect(按钮_重置内容, &QPushButton::clicked, this, [this] { ResetUnitForm(ResetMode::Content); });
 }
@@ -201,6 +209,7 @@ void EditorWindow::Created() {
     waitWindow_ = new WaitWindow;
     waitWindow_->ShowNow();
     选择夹->setCurrentIndex(0);
+    编辑框_搜索->hide();
     单位列表框->hide();
     分组框->hide();
     BuildCatalogues();
@@ -313,6 +322,11 @@ bool EditorWindow::event(QEvent* event) {
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (OtherCountriesEvent(watched, event)) return true;
+    if (watched == 编辑框_搜索 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !编辑框_搜索->text().isEmpty()) {
+        编辑框_搜索->clear();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -25,6 +25,7 @@ class QActionGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QStackedWidget;
 class QStatusBar;
@@ -105,6 +106,9 @@ public:
 
     // Page 1.
     QWidget* 编辑页;
+    // Filters the unit list as the user types (Escape empties it); a category shown anew
+    // starts with it empty.
+    QLineEdit* 编辑框_搜索;
     UnitListView* 单位列表框;
 
     // The SettingsWindow the editor opened, while it exists.

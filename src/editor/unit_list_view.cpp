@@ -35,7 +35,7 @@ QTreeWidgetItem* UnitListView::FirstRowStartingWith(const QString& upperText, in
     const int count = topLevelItemCount();
     for (int n = 0; n < count; ++n) {
         QTreeWidgetItem* row = topLevelItem((from + n) % count);
-        if (AsciiUpper(row->text(0)).startsWith(upperText)) return row;
+        if (!row->isHidden() && AsciiUpper(row->text(0)).startsWith(upperText)) return row;
     }
     return nullptr;
 }
@@ -50,6 +50,7 @@ void UnitListView::keyboardSearch(const QString& search) {
 
     const QString upper = AsciiUpper(typed_);
     QTreeWidgetItem* row = RowOfId(typed_);
+    if (row && row->isHidden()) row = nullptr;  // type-ahead picks among the rows shown
     if (!row) row = FirstRowStartingWith(upper, 0);
     if (!row && OneLetterRepeated(upper)) {
         // "EE" goes on from the current row to the next one that begins with "E".
@@ -59,6 +60,27 @@ void UnitListView::keyboardSearch(const QString& search) {
     if (!row || row == currentItem()) return;
     setCurrentItem(row);
     scrollToItem(row);
+}
+
+void UnitListView::SetFilter(const QString& text) {
+    const QString wanted = text.trimmed();
+    if (wanted == filter_) return;
+    filter_ = wanted;
+    FilterRows(0, topLevelItemCount() - 1);
+    QTreeWidgetItem* current = currentItem();
+    if (current && !current->isHidden()) scrollToItem(current);
+}
+
+void UnitListView::FilterRows(int first, int last) {
+    for (int i = first; i <= last; ++i) {
+        QTreeWidgetItem* row = topLevelItem(i);
+        row->setHidden(!filter_.isEmpty() && !row->text(0).contains(filter_, Qt::CaseInsensitive));
+    }
+}
+
+void UnitListView::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QTreeWidget::rowsInserted(parent, start, end);
+    if (!parent.isValid() && !filter_.isEmpty()) FilterRows(start, end);
 }
 
 bool UnitListView::TextCut(QTreeWidgetItem* row) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "store/gbk_text.h"
 
@@ -11,5 +12,8 @@ namespace qm {
 // The description of a key (ASCII letter case not significant), GBK; empty when the program
 // does not know the key.
 Text KeyDescription(std::string_view key);
+
+// The keys the program describes, as its table spells them, in the table's order.
+std::vector<std::string_view> DescribedKeys();
 
 }  // namespace qm

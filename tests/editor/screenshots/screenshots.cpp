@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QToolBar>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
@@ -94,6 +95,10 @@ int main(int argc, char** argv) {
         SelectUnit(editor, shot.unit);
         tool.Shoot(&editor, shot.name);
     }
+    // The buildings filtered through the search box above the list.
+    editor.编辑框_搜索->setText(QStringLiteral("ga"));
+    tool.Shoot(&editor, "EditorWindow_search");
+    editor.编辑框_搜索->clear();
 
     editor.工具条项目[4]->trigger();
     SelectUnit(editor, "SREF");
@@ -124,5 +129,5 @@ int main(int argc, char** argv) {
     qm::SetBackupPolicy({});
     qm::SetBackupClock({});
     qm::SetProgramDirectoryForTests("");
-    return tool.Finish(10);
+    return tool.Finish(11);
 }
