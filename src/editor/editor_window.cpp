@@ -91,6 +91,7 @@ EditorWindow::EditorWindow(const Services& services, EditorOpeners openers, QWid
     选择夹 = MakeControl<QStackedWidget>(this, "选择夹", 0, 51, 776, 379);
     BuildWelcomePage();
     BuildEditorPage();
+    BuildKeyTablePage();
     状态条1 = MakeControl<QStatusBar>(this, "状态条1", 0, height() - 20, width(), 20);
     状态条1->setSizeGripEnabled(false);
     状态条1->raise();

@@ -27,6 +27,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QStackedWidget;
 class QStatusBar;
 class QToolBar;
@@ -35,6 +36,7 @@ class QTreeWidgetItem;
 
 namespace qm {
 
+class KeyTablePage;
 class WaitWindow;
 struct UnitCategory;
 
@@ -111,6 +113,15 @@ public:
     QLineEdit* 编辑框_搜索;
     UnitListView* 单位列表框;
 
+    // Page 2, "全部键": every key of the loaded unit, opened by 按钮_全部键 on page 1.
+    QPushButton* 按钮_全部键;
+    KeyTablePage* 全部键页;
+    // Shows the loaded unit's keys, with the form's unsaved values, on page 2.
+    void OpenKeyTable();
+    // Back to the form, which takes the table's unsaved values of its keys; nothing when the
+    // table is not shown.
+    void CloseKeyTable();
+
     // The SettingsWindow the editor opened, while it exists.
     QWidget* settingsWindow() const { return settingsWindow_; }
 
@@ -124,6 +135,9 @@ private:
     void BuildToolbar();
     void BuildWelcomePage();
     void BuildEditorPage();
+    void BuildKeyTablePage();
+    // After the table saved: the form shows the unit as the file holds it now.
+    void ReloadAfterTableSave();
     void Connect();
 
     void ToolbarClicked(int index);

@@ -20,6 +20,7 @@
 #include "editor/form_texts.h"
 #include "store/file_services.h"
 #include "store/registry.h"
+#include "store/rules_io.h"
 #include "store/settings.h"
 #include "ui/controls.h"
 #include "ui/qt_text.h"
@@ -222,11 +223,21 @@ void UnitFormPanel::LoadUnit(const Text& category, const Text& item) {
     unit.imageName.clear();
     rules_.LoadUnit(category, id, unit);
     read_ = unit;
-    ShowRecord(unit);
 
     图片模型_编辑框->setText(GbkToQt(unit.imageName));
     ShowUnitPicture(id, unit.imageName.empty() ? ItemName(item) : unit.imageName);
 
+    ShowInControls(unit);
+
+    loaded_ = FormRecord();
+    loadedId_ = id;
+    loadedCategory_ = category;
+    unitLoaded_ = true;
+    RememberFile();
+}
+
+void UnitFormPanel::ShowInControls(const UnitRecord& unit) {
+    ShowRecord(unit);
     const bool limited = !编辑框_限制数量->text().isEmpty();
     选择框_限制数量->setChecked(limited);
     EnableBuildLimit(limited);
@@ -234,24 +245,42 @@ void UnitFormPanel::LoadUnit(const Text& category, const Text& item) {
     abilities_.UpdateDependentControls();
     owners_.ShowOwners(unit.owner);
 
-    SelectById(组合框_辅升级, unit.eliteSecondary);
-    SelectById(组合框_主武器, unit.primary);
-    SelectById(组合框_辅武器, unit.secondary);
-    SelectById(组合框_主升级, unit.elitePrimary);
-    SelectById(组合框_死亡武器, unit.deathWeapon);
-    SelectById(组合框_装甲, unit.armor);
-    SelectById(组合框_仅拥有, unit.requiredHouses);
-    SelectById(abilities_.组合框_车辆变身, unit.transformTarget);
+    const std::pair<QComboBox*, Text> lists[] = {
+        {组合框_辅升级, unit.eliteSecondary}, {组合框_主武器, unit.primary},
+        {组合框_辅武器, unit.secondary}, {组合框_主升级, unit.elitePrimary},
+        {组合框_死亡武器, unit.deathWeapon}, {组合框_装甲, unit.armor},
+        {组合框_仅拥有, unit.requiredHouses}, {abilities_.组合框_车辆变身, unit.transformTarget}};
+    for (const auto& [list, id] : lists) {
+        if (id.empty()) list->setCurrentIndex(-1);
+        SelectById(list, id);
+    }
+    if (unit.techLevel.empty()) 组合框_科技->setCurrentIndex(-1);
     SelectTechLevel(unit.techLevel);
 
     prerequisites_.ShowPrerequisites();
     prerequisites_.UpdateDeleteControls();
+}
 
-    loaded_ = FormRecord();
-    loadedId_ = id;
-    loadedCategory_ = category;
-    unitLoaded_ = true;
-    RememberFile();
+std::vector<std::pair<Text, Text>> UnitFormPanel::ChangedKeyValues() const {
+    std::vector<std::pair<Text, Text>> changed;
+    if (!unitLoaded_) return changed;
+    const UnitRecord now = FormRecord();
+    const TextList keys = RulesDocument::ChangedUnitKeys(loadedCategory_, loaded_, now);
+    for (auto& [key, value] : RulesDocument::UnitKeyValues(loadedCategory_, now))
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) changed.emplace_back(key, value);
+    return changed;
+}
+
+bool UnitFormPanel::ShowsKey(const Text& key) const {
+    UnitRecord scratch;
+    return unitLoaded_ && RulesDocument::PutUnitKey(loadedCategory_, key, Text(), scratch);
+}
+
+void UnitFormPanel::ShowKeyValues(const std::vector<std::pair<Text, Text>>& values) {
+    if (!unitLoaded_ || values.empty()) return;
+    UnitRecord unit = FormRecord();
+    for (const auto& [key, value] : values) RulesDocument::PutUnitKey(loadedCategory_, key, value, unit);
+    ShowInControls(unit);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -334,21 +363,36 @@ bool UnitFormPanel::SaveLoadedUnit() {
         for (const Text& key : mine)
             if (std::find(outside.begin(), outside.end(), key) != outside.end()) both.push_back(key);
     }
+    if (elsewhere)
+        for (const Text& key : elsewhere->ChangedOutside()) both.push_back(key);
     if (!both.empty() &&
         !services_.prompts->Question(kOverwriteQuestion.arg(unit, GbkToQt(JoinText(both, ", "))),
                                      PromptIcon::Warning)) {
         SayStatus(QStringLiteral("没有保存 %1：文件中的新值保留，表单中的修改还在。").arg(unit));
         return false;
     }
-    if (rules_.SaveUnit(loadedCategory_, loadedId_, loaded_, now)) {
+    // The unit's other edits go into the same batch: one replacement of the file.
+    const int other = elsewhere ? elsewhere->PendingKeys() : 0;
+    bool saved;
+    if (other > 0) {
+        RulesWriter batch;
+        saved = rules_.SaveUnit(loadedCategory_, loadedId_, loaded_, now);
+        elsewhere->WriteEdits(batch);
+        saved = batch.Finish() && saved;
+    } else {
+        saved = rules_.SaveUnit(loadedCategory_, loadedId_, loaded_, now);
+    }
+    if (saved) {
+        if (other > 0) elsewhere->EditsSaved();
         loaded_ = now;
         read_ = ReadFromFile();
         RememberFile();
         services_.sounds->Play(Sound::Success);
-        if (mine.empty()) {
+        if (mine.empty() && other == 0) {
             SayStatus(QStringLiteral("%1 没有改动，文件未写入。").arg(unit));
         } else {
-            QString said = QStringLiteral("已保存 %1：写入 %2 个键。").arg(unit, QString::number(mine.size()));
+            QString said = QStringLiteral("已保存 %1：写入 %2 个键。")
+                               .arg(unit, QString::number(static_cast<int>(mine.size()) + other));
             if (fileChanged) said += QStringLiteral("规则文件在载入之后的其他改动已保留。");
             SayStatus(said);
         }
@@ -360,10 +404,13 @@ bool UnitFormPanel::SaveLoadedUnit() {
 }
 
 bool UnitFormPanel::LeaveUnit() {
-    if (!FormChanged()) return true;
+    if (elsewhere) elsewhere->BeforeLeave();
+    const bool otherEdits = unitLoaded_ && elsewhere && elsewhere->PendingKeys() > 0;
+    if (!FormChanged() && !otherEdits) return true;
     const QString question = FileChangedSinceLoad() ? kLeaveQuestionFileChanged : kLeaveQuestion;
     if (!services_.prompts->Question(question, PromptIcon::Information)) {
         unitLoaded_ = false;  // the edits are dropped
+        if (elsewhere) elsewhere->DropEdits();
         return true;
     }
     return SaveLoadedUnit();

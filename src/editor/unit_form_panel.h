@@ -5,6 +5,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
@@ -27,6 +29,24 @@ namespace qm {
 class AbilitiesPanel;
 class OwnersPanel;
 class PrerequisitesPanel;
+class RulesWriter;
+
+// Edits of the loaded unit's file made outside the form (the full key table) and not saved
+// yet: the leave question counts them, a save of the form writes them in its own batch, and
+// No to the question drops them.
+class UnitEditsElsewhere {
+public:
+    virtual ~UnitEditsElsewhere() = default;
+    // Before the form is left or saved: edits of keys the form shows go into its controls.
+    virtual void BeforeLeave() = 0;
+    // How many keys the edits write.
+    virtual int PendingKeys() const = 0;
+    // The edited keys the file changed since they were edited ("[section] key").
+    virtual TextList ChangedOutside() const = 0;
+    virtual void WriteEdits(RulesWriter& writer) = 0;
+    virtual void EditsSaved() = 0;
+    virtual void DropEdits() = 0;
+};
 
 class UnitFormPanel {
 public:
@@ -66,6 +86,17 @@ public:
     bool FileChangedSinceLoad() const;
     // The ID of the unit the form holds, empty when none.
     Text LoadedId() const { return unitLoaded_ ? loadedId_ : Text(); }
+
+    // The keys a save would write now, with their values, in the save's order.
+    std::vector<std::pair<Text, Text>> ChangedKeyValues() const;
+    // True when the form shows the key of the loaded unit (ASCII letter case not significant).
+    bool ShowsKey(const Text& key) const;
+    // Puts stored values of the loaded unit's keys into the controls as a load would, keeping
+    // what the form remembers of the load: the form then counts them as edits.
+    void ShowKeyValues(const std::vector<std::pair<Text, Text>>& values);
+
+    // The loaded unit's other edits, while the editor has such a place.
+    UnitEditsElsewhere* elsewhere = nullptr;
 
     // Where the form says what a save did (the window's status bar).
     std::function<void(const QString&)> statusLine;
@@ -114,6 +145,9 @@ private:
     void EnableBuildLimit(bool on);
     UnitRecord FormRecord() const;
     void ShowRecord(const UnitRecord& unit);
+    // The record's values in every control but the picture; a list with no value selects
+    // nothing.
+    void ShowInControls(const UnitRecord& unit);
     void SelectTechLevel(const Text& techLevel);
     Text TechLevelValue() const;
     // The unit's keys as the file holds them now, read as a load reads them.

@@ -15,6 +15,9 @@
 // other keys. Every save returns false when any of its writes failed.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "store/gbk_text.h"
 
 namespace qm {
@@ -133,6 +136,16 @@ public:
     // The keys SaveUnit would write for these two records, in its order.
     static TextList ChangedUnitKeys(const Text& category, const UnitRecord& loaded,
                                     const UnitRecord& unit);
+
+    // Every key a save of the category may write, with the value the record gives it, in the
+    // save's order.
+    static std::vector<std::pair<Text, Text>> UnitKeyValues(const Text& category,
+                                                            const UnitRecord& unit);
+    // Puts a stored value of a key into the record as LoadUnit would (the key matched
+    // regardless of ASCII letter case). False, with the record untouched, for a key the
+    // category does not read into the record.
+    static bool PutUnitKey(const Text& category, const Text& key, const Text& stored,
+                           UnitRecord& unit);
 
     // Fills only the members that the category reads; the others keep the caller's values.
     // Texts are the values as the game reads them. A flag counts as set when its value starts

@@ -47,6 +47,11 @@ public:
         if (!AppendProfileValue(RulesPath, InFile(section), InFile(key), InFile(value))) ok_ = false;
     }
 
+    // Removes the key's line that reads find (the first).
+    void Delete(const Text& section, const Text& key) {
+        if (!DeleteProfileKey(RulesPath, InFile(section), InFile(key))) ok_ = false;
+    }
+
     // Puts the writes on disk; true when every write succeeded.
     bool Finish() {
         const bool committed = batch_.Commit();

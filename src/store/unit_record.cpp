@@ -189,6 +189,27 @@ TextList RulesDocument::ChangedUnitKeys(const Text& category, const UnitRecord& 
     return keys;
 }
 
+std::vector<std::pair<Text, Text>> RulesDocument::UnitKeyValues(const Text& category,
+                                                                 const UnitRecord& u) {
+    std::vector<std::pair<Text, Text>> values;
+    if (category.empty()) return values;
+    for (const UnitKey& k : kUnitKeys)
+        if (Applies(k, category)) values.emplace_back(k.key, Value(k, u));
+    return values;
+}
+
+bool RulesDocument::PutUnitKey(const Text& category, const Text& key, const Text& stored,
+                               UnitRecord& u) {
+    if (category.empty()) return false;
+    for (const UnitKey& k : kUnitKeys) {
+        if (!Applies(k, category) || !EqualsNoCase(k.key, TrimBlanks(key))) continue;
+        if (k.kind == Kind::Trainable) return false;  // written only, never read
+        Load(k, stored, u);
+        return true;
+    }
+    return false;
+}
+
 bool RulesDocument::SaveUnit(const Text& category, const Text& id, const UnitRecord& loaded,
                              const UnitRecord& u) {
     if (id.empty() || category.empty()) return false;

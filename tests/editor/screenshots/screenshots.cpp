@@ -21,6 +21,7 @@
 #include "catalogue/picture_package.h"
 #include "editor/check_window.h"
 #include "editor/editor_window.h"
+#include "editor/key_table_page.h"
 #include "editor/restore_window.h"
 #include "editor/wait_window.h"
 #include "store/backups.h"
@@ -112,6 +113,15 @@ int main(int argc, char** argv) {
     }
 
 
+    // The page "全部键" of a tank, then its primary weapon opened from it.
+    editor.其他国家列表->hide();
+    editor.ShowUnit(qm::kVehicleTypes, "MTNK");
+    editor.OpenKeyTable();
+    tool.Shoot(&editor, "EditorWindow_key_table");
+    editor.全部键页->OpenSection("105mm");
+    tool.Shoot(&editor, "EditorWindow_key_table_weapon");
+    editor.CloseKeyTable();
+
     // The check window from the toolbar's menu, on the stock faults and two of a mod (a weapon
     // named in Chinese); then a unit it leads to, with the status bar telling its fault.
     editor.其他国家列表->hide();  // as it does when it loses the focus
@@ -129,5 +139,5 @@ int main(int argc, char** argv) {
     qm::SetBackupPolicy({});
     qm::SetBackupClock({});
     qm::SetProgramDirectoryForTests("");
-    return tool.Finish(11);
+    return tool.Finish(13);
 }
