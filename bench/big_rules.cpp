@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "store/settings.h"
 
@@ -59,6 +61,69 @@ std::string MakeBigRulesFile(const std::string& path, const RulesShape& shape) {
     while (text.size() < shape.bytes) {
         text += ";;; note " + std::to_string(n++) + " tuning log\r\n";
     }
+    std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
+}
+
+std::string MakeModRulesFile(const std::string& path, size_t bytes) {
+    const std::string stock = qm::TemplateBytes(2);
+    // The stock records of each registry's units, and where each registry ends.
+    struct Registry {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> units;  // ID, record lines
+        std::string added;                                       // entries of the copies
+    };
+    std::vector<Registry> registries{{"InfantryTypes", {}, {}}, {"VehicleTypes", {}, {}},
+                                     {"AircraftTypes", {}, {}}, {"BuildingTypes", {}, {}}};
+    auto sectionBody = [](const std::string& in, const std::string& name, size_t& end) -> size_t {
+        const size_t at = in.find("\r\n[" + name + "]\r\n");
+        if (at == std::string::npos) return at;
+        const size_t body = at + name.size() + 6;
+        end = in.find("\r\n[", body);
+        if (end == std::string::npos) end = in.size();
+        return body;
+    };
+    for (Registry& r : registries) {
+        size_t end = 0;
+        const size_t body = sectionBody(stock, r.name, end);
+        size_t line = body;
+        while (line < end) {
+            size_t next = stock.find("\r\n", line);
+            if (next == std::string::npos || next > end) next = end;
+            const std::string text = stock.substr(line, next - line);
+            const size_t eq = text.find('=');
+            if (eq != std::string::npos && text[0] != ';') {
+                std::string id = text.substr(eq + 1);
+                id = id.substr(0, id.find_first_of(" \t;"));
+                size_t unitEnd = 0;
+                const size_t unit = id.empty() ? std::string::npos : sectionBody(stock, id, unitEnd);
+                if (unit != std::string::npos) r.units.emplace_back(id, stock.substr(unit, unitEnd - unit));
+            }
+            line = next + 2;
+        }
+    }
+    std::string records;
+    size_t grown = stock.size();
+    int key = 10000;
+    for (int round = 0; grown < bytes; ++round) {
+        for (Registry& r : registries) {
+            for (const auto& [id, record] : r.units) {
+                if (grown >= bytes) break;
+                const std::string copy = id + "_" + std::to_string(round);
+                const std::string entry = "\r\n" + std::to_string(key++) + "=" + copy;
+                const std::string unit = "\r\n[" + copy + "]\r\n" + record;
+                r.added += entry;
+                records += unit;
+                grown += entry.size() + unit.size();
+            }
+        }
+    }
+    std::string text = stock;
+    for (const Registry& r : registries) {
+        size_t end = 0;
+        if (sectionBody(text, r.name, end) != std::string::npos) text.insert(end, r.added);
+    }
+    text += records + "\r\n";
     std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
     return text;
 }

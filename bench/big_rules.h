@@ -18,6 +18,13 @@ inline constexpr RulesShape kHugeRules{2960, 10 * 1024 * 1024};
 // Writes the file and returns its bytes. The generated vehicles are named BENCH0000 and up.
 std::string MakeBigRulesFile(const std::string& path, const RulesShape& shape = kBigRules);
 
+// A mod grown by its units, not by comments: the stock Yuri's Revenge rules with copies of the
+// stock infantry, vehicles, aircraft and buildings under new IDs (each registered and with the
+// full record of the unit it copies), round after round, until the file has `bytes` bytes.
+// The 10 MB one holds some 2,700 buildings. Writes the file and returns its bytes.
+inline constexpr size_t kModRulesBytes = 10 * 1024 * 1024;
+std::string MakeModRulesFile(const std::string& path, size_t bytes = kModRulesBytes);
+
 // ID of the i-th generated vehicle.
 std::string BenchUnitId(int i);
 

@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogues.h"
 #include "editor/page_controls.h"
+#include "editor/qt_lists.h"
 #include "store/registry.h"
 #include "store/rules_document.h"
 #include "ui/controls.h"
@@ -58,7 +59,7 @@ void AbilitiesPanel::ShowCategoryAbilities(const Text& category, const Catalogue
     选择框_碾压步兵->setText(building ? QStringLiteral("允许敌人建造") : QStringLiteral("可以碾压步兵"));
     SetTextColour(选择框_碾压步兵, building ? QColor(255, 0, 0) : QColor(0, 0, 0));
     选择框_车辆变身->setText(building ? QStringLiteral("建筑可变身成为") : QStringLiteral("车船可变身成为"));
-    AppendItems(组合框_车辆变身, ToQt(building ? c.VehicleList : c.BuildingList));
+    AppendItems(组合框_车辆变身, QtListOf(building ? c.VehicleList : c.BuildingList));
 
     if (category != kInfantryTypes) {
         if (category == kAircraftTypes) 选择框_车辆变身->setEnabled(false);

@@ -9,16 +9,19 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "catalogue/catalogues.h"
 #include "catalogue/unit_category.h"
 #include "editor/editor_window.h"
 #include "editor/page_controls.h"
+#include "editor/qt_lists.h"
 #include "editor/wait_window.h"
 #include "gamedata/string_table.h"
 #include "newunit/new_unit_window.h"
 #include "store/file_services.h"
+#include "store/file_stamp.h"
 #include "store/settings.h"
 #include "ui/qt_text.h"
 #include "ui/window_globals.h"
@@ -34,11 +37,14 @@ QString& GameFilesNote() {
     return note;
 }
 
-// The string table of the game folder (the rules file's folder when no game folder is set),
-// which names the units the built-in tables do not. A game file skipped as broken is named in
-// the status bar, there until the next look.
+// The folder of the game's string table: the game folder, or the rules file's folder when no
+// game folder is set.
+std::string StringFolder() { return GameDirectory.empty() ? FolderOf(RulesPath) : GameDirectory; }
+
+// The string table of that folder, which names the units the built-in tables do not. A game
+// file skipped as broken is named in the status bar, there until the next look.
 StringLookup GameStrings(QStatusBar* status) {
-    const std::string folder = GameDirectory.empty() ? FolderOf(RulesPath) : GameDirectory;
+    const std::string folder = StringFolder();
     std::vector<std::string> problems;
     StringLookup strings = StringTableLookup(folder, &problems);
     GameFilesNote().clear();
@@ -55,8 +61,31 @@ StringLookup GameStrings(QStatusBar* status) {
 QList<QTreeWidgetItem*> UnitRows(const TextList& list) {
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(list.size()));
-    for (const Text& item : list) rows.push_back(new QTreeWidgetItem(QStringList{GbkToQt(item)}));
+    for (const QString& item : QtListOf(list)) rows.push_back(new QTreeWidgetItem(QStringList{item}));
     return rows;
+}
+
+// The rules file and string table the program's catalogues were last built from: while both
+// are as they were, a refresh has nothing to build.
+struct BuiltFrom {
+    std::string path;
+    int version = 0;
+    FileStamp stamp;
+    std::shared_ptr<const StringTable> strings;
+
+    static BuiltFrom Now() {
+        BuiltFrom b{ResolvePath(RulesPath), GameVersion, {}, CachedStringTable(StringFolder())};
+        if (!StampFile(b.path, b.stamp)) b.path.clear();
+        return b;
+    }
+    bool StillHolds() const {
+        return !path.empty() && path == ResolvePath(RulesPath) && version == GameVersion &&
+               stamp.StillHolds(path) && strings == CachedStringTable(StringFolder());
+    }
+};
+BuiltFrom& LastBuild() {
+    static BuiltFrom last;
+    return last;
 }
 
 bool SameCatalogues(const Catalogues& a, const Catalogues& b) {
@@ -98,7 +127,9 @@ void EditorWindow::BuildCatalogues() {
         waitWindow_ = new WaitWindow;
         waitWindow_->ShowNow();
     }
+    BuiltFrom from = BuiltFrom::Now();
     qm::BuildCatalogues(GameStrings(状态条1));
+    LastBuild() = std::move(from);
     PutCatalogues();
     waitWindow_->close();
     waitWindow_ = nullptr;
@@ -107,7 +138,11 @@ void EditorWindow::BuildCatalogues() {
 bool EditorWindow::RefreshCatalogues() {
     // A file missing for a moment (another program replacing it) does not empty the lists.
     if (!FileExists(RulesPath)) return false;
-    Catalogues fresh = MakeCatalogues(RulesPath, GameVersion, GameStrings(状态条1));
+    const StringLookup strings = GameStrings(状态条1);
+    if (LastBuild().StillHolds()) return false;
+    BuiltFrom from = BuiltFrom::Now();
+    Catalogues fresh = MakeCatalogues(RulesPath, GameVersion, strings);
+    LastBuild() = std::move(from);
     if (SameCatalogues(fresh, ProgramCatalogues())) return false;
     ProgramCatalogues() = std::move(fresh);
     PutCatalogues();
@@ -117,16 +152,16 @@ bool EditorWindow::RefreshCatalogues() {
 void EditorWindow::PutCatalogues() {
     const Catalogues& c = ProgramCatalogues();
 
-    const QStringList weapons = ToQt(c.WeaponItems);
+    const QStringList weapons = QtListOf(c.WeaponItems);
     ReplaceCatalogueItems(组合框_主武器, 0, weapons);
     ReplaceCatalogueItems(组合框_主升级, 0, weapons);
     ReplaceCatalogueItems(组合框_辅武器, 0, weapons);
     ReplaceCatalogueItems(组合框_辅升级, 0, weapons);
     ReplaceCatalogueItems(组合框_死亡武器, 1, weapons);
-    ReplaceCatalogueItems(组合框_前提选择, 0, ToQt(c.PrerequisiteItems));
+    ReplaceCatalogueItems(组合框_前提选择, 0, QtListOf(c.PrerequisiteItems));
 
     FillOtherCountries(c.OtherCountries);
-    ReplaceCatalogueItems(组合框_仅拥有, 1, ToQt(c.CountryItems));
+    ReplaceCatalogueItems(组合框_仅拥有, 1, QtListOf(c.CountryItems));
 }
 
 void EditorWindow::ShowCategory(const TextList& list) {

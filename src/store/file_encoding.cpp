@@ -1,50 +1,15 @@
 #include "store/file_encoding.h"
 
-#include <sys/stat.h>
-#include <time.h>
-
-#include <mutex>
-#include <unordered_map>
-
 #include "store/file_services.h"
-#include "store/file_stamp.h"
+#include "store/profile_file.h"
 
 namespace qm {
 
 bool FileIsUtf8(const std::string& path) {
-    struct Known {
-        FileStamp stamp;
-        bool racy;  // read within the clock tick of the file's last change
-        bool utf8;
-    };
-    static std::mutex mutex;
-    static std::unordered_map<std::string, Known> known;
-    std::lock_guard<std::mutex> lock(mutex);
-    // The name as given first; the one found in another letter case when that does not exist.
-    struct stat st;
-    const bool asGiven = stat(path.c_str(), &st) == 0;
-    const std::string resolved = asGiven ? path : ResolvePath(path);
-    if ((!asGiven && stat(resolved.c_str(), &st) != 0) || !S_ISREG(st.st_mode)) {
-        known.erase(resolved);
-        return false;
-    }
-    auto it = known.find(resolved);
-    if (it != known.end() && !it->second.racy && it->second.stamp.Matches(st)) return it->second.utf8;
-    std::string bytes;
-    if (!TryReadWholeFile(resolved, bytes)) {
-        known.erase(resolved);
-        return false;
-    }
-    // A change in the same tick as the last one may leave the stamp as it is: what was read in
-    // that tick is read again next time (as the profile cache does).
-    struct timespec now;
-    clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    const bool racy = st.st_ctim.tv_sec > now.tv_sec ||
-                      (st.st_ctim.tv_sec == now.tv_sec && st.st_ctim.tv_nsec >= now.tv_nsec);
-    const bool utf8 = IsUtf8Text(bytes);
-    if (known.size() > 16) known.clear();  // a few rules files per run; never grows unbounded
-    known[resolved] = Known{FileStamp::Of(st), racy, utf8};
-    return utf8;
+    // The encoding is kept with the file's parse in the profile cache, which checks the file's
+    // stamp on every use: a change by another program is seen, the program's own writes cost
+    // no read.
+    return ProfileIsUtf8(path);
 }
 
 bool ReadFileAsGbk(const std::string& path, Text& text) {

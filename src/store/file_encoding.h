@@ -11,7 +11,8 @@
 namespace qm {
 
 // True when the file's bytes are UTF-8 text (IsUtf8Text). Worked out once for each version of
-// the file and kept with its stamp; false for a file that is missing or cannot be read.
+// the file and kept with its parse (ProfileIsUtf8); false for a file that is missing, cannot be
+// read or holds no text.
 bool FileIsUtf8(const std::string& path);
 
 // The whole file as GBK text (GbkOfFileBytes); false when it cannot be read.

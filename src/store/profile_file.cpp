@@ -176,6 +176,7 @@ bool LockForWrite(const std::string& path, std::optional<WriterLock>& lock) {
 bool Commit(const std::string& path, ProfileFile& f, std::string bytes) {
     if (IsBatched(path)) {
         f.bytes = std::move(bytes);
+        f.utf8 = -1;
         f.pending = true;
         return true;
     }
@@ -189,6 +190,7 @@ bool Commit(const std::string& path, ProfileFile& f, std::string bytes) {
     struct stat st;
     if (!SafeReplaceFile(path, bytes, &st)) return false;
     f.bytes = std::move(bytes);
+    f.utf8 = -1;
     ProfileCache::Remember(f, st);
     return true;
 }
@@ -423,6 +425,14 @@ bool DeleteProfileKey(const std::string& file, const Text& section, const Text& 
     sec->Forget();
     f.Shift(next, -static_cast<long long>(next - start));
     return true;
+}
+
+bool ProfileIsUtf8(const std::string& file) {
+    if (SkipLeadingControl(file).empty()) return false;
+    ProfileFile* pf = Cache().Get(ResolvePath(file));
+    if (!pf) return false;
+    if (pf->utf8 < 0) pf->utf8 = IsUtf8Text(pf->bytes) ? 1 : 0;
+    return pf->utf8 > 0;
 }
 
 bool ProfileWriteAccepted(const Text& section, const Text& key, const Text* value) {

@@ -36,6 +36,12 @@ bool AppendProfileValue(const std::string& file, const Text& section, const Text
 // Removes a key's line. Deleting a missing key changes nothing and is not a failure.
 bool DeleteProfileKey(const std::string& file, const Text& section, const Text& key);
 
+// True when the file's bytes, as reads see them, are UTF-8 text (IsUtf8Text); false for a file
+// that is missing, cannot be read or holds no text. Worked out from the parsed file the reads
+// share, so it costs no read of its own; after a write of this program it is worked out from
+// the bytes written.
+bool ProfileIsUtf8(const std::string& file);
+
 // True when a write of this section, key and value (a delete: no value) would be made, that
 // is when the names and the value cannot break the file's lines.
 bool ProfileWriteAccepted(const Text& section, const Text& key, const Text* value);

@@ -27,48 +27,67 @@ const KeyLine* SectionBlock::Find(const Text& upper_key) {
     return it == first_key.end() ? nullptr : &keys[it->second];
 }
 
+namespace {
+
+// A key line of a section's body: not blank, not a comment, not a header, with a "=".
+template <typename Fn>
+void ForEachKeyLine(std::string_view s, size_t from, Fn fn) {
+    ForEachLine(s, from, [&](const ScannedLine& line) {
+        const std::string_view t = TrimBlanksAndTabs(line.text);
+        if (t.empty() || t[0] == '[' || t[0] == ';') return true;
+        const void* eq = std::memchr(t.data(), '=', t.size());
+        if (!eq) return true;
+        const size_t b = static_cast<size_t>(t.data() - s.data());
+        const size_t key_end = static_cast<size_t>(static_cast<const char*>(eq) - s.data());
+        fn(s.substr(b, key_end - b), line);
+        return true;
+    });
+}
+
+}  // namespace
+
 void ProfileFile::Parse() {
     sections.clear();
     first_section.clear();
     const std::string& s = bytes;
     line_end = "\r\n";
-    bool first_line = true;
-    SectionBlock* current = nullptr;
+    // The line end of the first line is the one inserted lines get.
     ForEachLine(s, ByteOrderMarkLength(s), [&](const ScannedLine& line) {
-        if (first_line) {
-            if (line.end < s.size() && s[line.end] == '\n') line_end = "\n";
-            first_line = false;
-        }
+        if (line.end < s.size() && s[line.end] == '\n') line_end = "\n";
+        return false;
+    });
+    // Headers only: a section's key lines are indexed when it is first looked up.
+    ForEachLineStartingWith(s, ByteOrderMarkLength(s), '[', [&](const ScannedLine& line) {
         const std::string_view t = TrimBlanksAndTabs(line.text);
-        if (t.empty()) return true;
-        const size_t b = static_cast<size_t>(t.data() - s.data());
-        if (t[0] == '[') {
-            const size_t close = FindLastBytes(t, "]");
-            if (close != std::string_view::npos) {
-                sections.push_back(SectionBlock{});
-                SectionBlock& sec = sections.back();
-                sec.upper = UpperAscii(TrimBlanksAndTabs(t.substr(1, close - 1)));
-                sec.header_end = line.end;
-                sec.header_next = line.next;
-                first_section.emplace(sec.upper, sections.size() - 1);
-                current = &sec;
-            }
-        } else if (t[0] != ';' && current) {
-            const void* eq = std::memchr(t.data(), '=', t.size());
-            if (eq) {
-                const size_t key_end = static_cast<size_t>(static_cast<const char*>(eq) - s.data());
-                current->keys.push_back(KeyLine{
-                    UpperAscii(TrimBlanksAndTabs(std::string_view(s).substr(b, key_end - b))),
-                    line.start, line.end, line.next});
-            }
-        }
+        const size_t close = FindLastBytes(t, "]");
+        if (close == std::string_view::npos) return true;
+        if (!sections.empty()) sections.back().body_end = line.start;
+        sections.push_back(SectionBlock{});
+        SectionBlock& sec = sections.back();
+        sec.upper = UpperAscii(TrimBlanksAndTabs(t.substr(1, close - 1)));
+        sec.header_end = line.end;
+        sec.header_next = line.next;
+        sec.body_end = s.size();
+        first_section.emplace(sec.upper, sections.size() - 1);
         return true;
+    });
+}
+
+void ProfileFile::IndexKeys(SectionBlock& sec) {
+    if (sec.keys_indexed) return;
+    sec.keys_indexed = true;
+    const std::string_view body = std::string_view(bytes).substr(0, sec.body_end);
+    ForEachKeyLine(body, sec.header_next, [&](std::string_view key, const ScannedLine& line) {
+        sec.keys.push_back(KeyLine{UpperAscii(TrimBlanksAndTabs(key)), line.start, line.end, line.next});
     });
 }
 
 SectionBlock* ProfileFile::FindSection(const Text& upper_name) {
     auto it = first_section.find(upper_name);
-    return it == first_section.end() ? nullptr : &sections[it->second];
+    if (it == first_section.end()) return nullptr;
+    SectionBlock& sec = sections[it->second];
+    IndexKeys(sec);
+    return &sec;
 }
 
 void ProfileFile::Shift(size_t from, long long delta) {
@@ -76,6 +95,13 @@ void ProfileFile::Shift(size_t from, long long delta) {
         if (p >= from) p = static_cast<size_t>(static_cast<long long>(p) + delta);
     };
     for (SectionBlock& sec : sections) {
+        if (!sec.keys_indexed) {
+            if (sec.body_end < from) continue;
+            move(sec.header_end);
+            move(sec.header_next);
+            move(sec.body_end);
+            continue;
+        }
         if (sec.header_next < from && (sec.keys.empty() || sec.keys.back().next < from)) continue;
         move(sec.header_end);
         move(sec.header_next);

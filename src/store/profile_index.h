@@ -26,7 +26,13 @@ struct SectionBlock {
     Text upper;           // the section name, trimmed and upper-cased
     size_t header_end;    // end of the header line's text
     size_t header_next;   // start of the line after the header
-    std::vector<KeyLine> keys;  // every key line, in file order
+    // Where the body ends (the next header line, or the end of the bytes); kept up to date
+    // only until the key lines are indexed.
+    size_t body_end = 0;
+    // Every key line, in file order; indexed on first use (ProfileFile::FindSection), so a file
+    // of thousands of sections is parsed fast and each section costs only when it is read.
+    bool keys_indexed = false;
+    std::vector<KeyLine> keys;
     // First key line for each key name; built on first use for large sections.
     std::unordered_map<Text, size_t> first_key;
     bool first_key_built = false;
@@ -41,6 +47,7 @@ struct ProfileFile {
     std::unordered_map<Text, size_t> first_section;  // upper name -> first section with it
     std::string line_end = "\r\n";                    // used for inserted lines
     bool pending = false;  // changed in memory by a batch, not yet written
+    int utf8 = -1;         // whether the bytes are UTF-8 text (IsUtf8Text); -1 not worked out
 
     // Identity of the file on disk that these bytes came from; no program can set its change
     // time back.
@@ -48,7 +55,9 @@ struct ProfileFile {
     bool racy = false;  // taken in the clock tick of the last change: check the content
 
     void Parse();
+    // The first section of that name, its key lines indexed.
     SectionBlock* FindSection(const Text& upper_name);
+    void IndexKeys(SectionBlock& sec);
     // Moves every recorded position at or after `from` by `delta` bytes.
     void Shift(size_t from, long long delta);
 };

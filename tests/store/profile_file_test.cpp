@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "store/file_services.h"
+#include "store/profile_scan.h"
 #include "support/temp_dir.h"
 
 namespace qm {
@@ -172,6 +173,60 @@ TEST(ProfileWrite, SequencesOfWritesAndDeletesStayConsistent) {
     EXPECT_EQ(ReadProfileValue(f, "A", "w"), "4");
     EXPECT_EQ(ReadProfileValue(f, "B", "z"), "3");
     EXPECT_EQ(ReadProfileValue(f, "A", "x"), "");
+}
+
+// A section's key lines are indexed when it is first read or written; writes in front of
+// sections not yet indexed move them, and every value read afterwards is the one a fresh scan
+// of the file's bytes gives.
+TEST(ProfileWrite, SectionsIndexedOnFirstUseStayInStep) {
+    TempDir dir;
+    const std::string f = dir.file("a.ini");
+    std::string text = kMixed + "\r\n";
+    for (int i = 0; i < 40; ++i)
+        text += "[S" + std::to_string(i) + "]\r\n;c\r\nk=" + std::to_string(i) + "\r\n\r\n  v = x" +
+                std::to_string(i) + " ;n\r\n";
+    Spit(f, text);
+    struct Step {
+        const char* section;
+        const char* key;
+        const char* value;  // nullptr: delete
+        bool append;
+    };
+    const Step steps[] = {
+        {"S20", "k", "first", false},       // indexes S20 only
+        {"General", "Money", "5", false},   // shorter line in front of every section
+        {"S3", "new", "inserted", false},   // a line inserted before unindexed ones
+        {"S39", "k", nullptr, false},       // the last section
+        {"Virus", "Strength", "7", false},  // the first of two sections of that name
+        {"S3", "k", "again", true},         // "+=" style: a second line
+        {"S21", "v", "y", false},
+        {"General", "Name", nullptr, false},
+        {"Fresh", "a", "b", false},         // a new section: parsed again
+        {"S0", "k", "after", false},
+    };
+    // Each round makes the first `round` steps on the file as it was, then reads every value,
+    // so sections are indexed only after the writes in front of them.
+    for (size_t round = 1; round <= std::size(steps); ++round) {
+        SCOPED_TRACE(round);
+        Spit(f, text);
+        for (size_t i = 0; i < round; ++i) {
+            const Step& step = steps[i];
+            if (!step.value) ASSERT_TRUE(DeleteProfileKey(f, step.section, step.key));
+            else if (step.append) ASSERT_TRUE(AppendProfileValue(f, step.section, step.key, step.value));
+            else ASSERT_TRUE(WriteProfileValue(f, step.section, step.key, step.value));
+        }
+        ProfileScan scan(Slurp(f));
+        std::vector<std::pair<std::string, std::string>> asked = {
+            {"General", "Name"}, {"General", "Money"}, {"Virus", "Strength"}, {"Virus", "Extra"},
+            {"Last", "final"}, {"Fresh", "a"}, {"Nul", "a"}, {"\xD6\xD0\x81\x5D", "k"}};
+        for (int i = 0; i < 40; ++i)
+            for (const char* k : {"k", "v", "new"}) asked.emplace_back("S" + std::to_string(i), k);
+        for (const auto& [section, key] : asked)
+            ASSERT_EQ(ReadProfileValue(f, section, key), scan.Value(section, key)) << section << "." << key;
+    }
+    EXPECT_EQ(ReadProfileValue(f, "S3", "k"), "3");
+    EXPECT_EQ(ReadProfileValue(f, "S20", "k"), "first");
+    EXPECT_EQ(ReadProfileValue(f, "S39", "k"), "");
 }
 
 TEST(ProfileWrite, NewFilesEmptySectionsAndLfFiles) {

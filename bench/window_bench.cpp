@@ -1,0 +1,284 @@
+// The program's windows as a user meets them, each step timed from its event to the end of the
+// repaint it causes (pending events handled, then the window painted into a picture), offscreen.
+// Argument 0: the 2.5 MB rules file; 1: a 10 MB mod grown by registered units.
+//   StartUp            the start window created, shown and painted
+//   OpenEditor         "确定" on the rules-file panel of the game directory dialog, with the file
+//                      changed since it was last read, to the editor painted
+//   FirstCategory      the first click on a category after opening: the list and its first unit
+//   SwitchCategory     vehicles and infantry in turn
+//   SelectUnit         a tank and a generated one in turn
+//   SelectAfterSave    a selection right after a save of the unit before
+//   SelectAMomentAfterSave   the same with a person's pause between the two clicks
+//   SaveFirst          "保存单位" with a changed cost, the first save of the run (with the backup),
+//                      a moment after the editor opened
+//   SaveLater          the same, later in the run
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QTreeWidget>
+#include <array>
+#include <memory>
+
+#include "support/scripted_services.h"
+#include "ui/skin.h"
+#include "app/game_dir_window.h"
+#include "app/start_window.h"
+#include "app/window_hub.h"
+#include "big_rules.h"
+#include "catalogue/catalogues.h"
+#include "editor/editor_window.h"
+#include "store/backups.h"
+#include "store/file_services.h"
+#include "store/profile_file.h"
+#include "store/settings.h"
+
+namespace {
+
+qm::ScriptedPrompts prompts;
+qm::RecordingSounds sounds;
+qm::FixedClock clock_;
+qm::ScriptedRandom random_;
+const qm::Services services{&prompts, &sounds, &clock_, &random_};
+
+// Handles what the step posted and paints the window as the screen would.
+void Painted(QWidget* w) {
+    QApplication::processEvents();
+    if (w) benchmark::DoNotOptimize(w->grab());
+}
+
+std::string FileOf(int64_t size) {
+    static std::string paths[2];
+    if (paths[size].empty()) {
+        const std::string dir = qmbench::BenchTempDir();
+        paths[size] = dir + "/Rulesmd.ini";
+        if (size) qmbench::MakeModRulesFile(paths[size]);
+        else qmbench::MakeBigRulesFile(paths[size], qmbench::kBigRules);
+    }
+    return paths[size];
+}
+
+qm::EditorWindow* OpenEditor(int64_t size) {
+    qm::DirDialogMode = 0;
+    qm::GameDirWindow* dialog = qm::OpenGameDirWindow(services);
+    dialog->文件名编辑框->setText(QString::fromStdString(FileOf(size)));
+    Painted(dialog);
+    dialog->按钮1->click();
+    Painted(nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<qm::EditorWindow*>(w); editor && editor->isVisible()) {
+            Painted(editor);
+            return editor;
+        }
+    return nullptr;
+}
+
+// The editor open on each file, kept between benchmarks of the same size.
+std::unique_ptr<qm::EditorWindow> editors[2];
+
+qm::EditorWindow* Editor(int64_t size) {
+    static int64_t current = -1;
+    if (!editors[size]) editors[size].reset(OpenEditor(size));
+    if (editors[size]) editors[size]->setAttribute(Qt::WA_DeleteOnClose, false);
+    qm::RulesPath = FileOf(size);
+    qm::GameVersion = 2;
+    if (current != size) qm::ProgramCatalogues() = qm::MakeCatalogues(qm::RulesPath, 2);
+    current = size;
+    return editors[size].get();
+}
+
+QTreeWidgetItem* Row(qm::EditorWindow& w, const std::string& id) {
+    const auto found = w.单位列表框->findItems(QString::fromStdString(id) + "-", Qt::MatchStartsWith);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+bool TwoVehicles(qm::EditorWindow& w, std::array<QTreeWidgetItem*, 2>& rows) {
+    w.工具条项目[4]->trigger();
+    Painted(&w);
+    rows = {Row(w, "MTNK"), Row(w, "HTNK")};
+    return rows[0] && rows[1];
+}
+
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        qm::StartWindow* start = qm::OpenStartWindow(services);
+        Painted(start);
+        state.PauseTiming();
+        start->close();
+        Painted(nullptr);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_OpenEditor(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        qmbench::ChangeFileBehindOurBack(FileOf(state.range(0)));
+        state.ResumeTiming();
+        qm::EditorWindow* editor = OpenEditor(state.range(0));
+        state.PauseTiming();
+        if (!editor) {
+            state.SkipWithError("no editor");
+            break;
+        }
+        editor->close();
+        Painted(nullptr);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_FirstCategory(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        qm::EditorWindow* editor = OpenEditor(state.range(0));
+        if (!editor) {
+            state.SkipWithError("no editor");
+            break;
+        }
+        state.ResumeTiming();
+        editor->工具条项目[5]->trigger();
+        Painted(editor);
+        state.PauseTiming();
+        editor->close();
+        Painted(nullptr);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_SwitchCategory(benchmark::State& state) {
+    qm::EditorWindow* w = Editor(state.range(0));
+    int i = 0;
+    for (auto _ : state) {
+        w->工具条项目[i++ % 2 ? 3 : 4]->trigger();
+        Painted(w);
+    }
+}
+BENCHMARK(BM_SwitchCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_SelectUnit(benchmark::State& state) {
+    qm::EditorWindow* w = Editor(state.range(0));
+    std::array<QTreeWidgetItem*, 2> rows;
+    if (!TwoVehicles(*w, rows)) {
+        state.SkipWithError("units not listed");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        w->单位列表框->setCurrentItem(rows[i++ % 2]);
+        Painted(w);
+    }
+}
+BENCHMARK(BM_SelectUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Saves the unit shown with a cost it never had, so every save writes.
+void SaveChanged(qm::EditorWindow& w, int) {
+    static int cost = 1000;
+    w.编辑框_成本->setText(QString::number(cost++));
+    w.按钮_保存单位->click();
+    Painted(&w);
+}
+
+void BM_SelectAfterSave(benchmark::State& state) {
+    qm::EditorWindow* w = Editor(state.range(0));
+    std::array<QTreeWidgetItem*, 2> rows;
+    if (!TwoVehicles(*w, rows)) {
+        state.SkipWithError("units not listed");
+        return;
+    }
+    int i = 0;
+    w->单位列表框->setCurrentItem(rows[1]);
+    Painted(w);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveChanged(*w, i);
+        state.ResumeTiming();
+        w->单位列表框->setCurrentItem(rows[i++ % 2]);
+        Painted(w);
+    }
+}
+BENCHMARK(BM_SelectAfterSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same with the short pause a person leaves between the two clicks (200 ms, not timed).
+void BM_SelectAMomentAfterSave(benchmark::State& state) {
+    qm::EditorWindow* w = Editor(state.range(0));
+    std::array<QTreeWidgetItem*, 2> rows;
+    if (!TwoVehicles(*w, rows)) {
+        state.SkipWithError("units not listed");
+        return;
+    }
+    int i = 0;
+    w->单位列表框->setCurrentItem(rows[1]);
+    Painted(w);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveChanged(*w, i);
+        QThread::msleep(200);
+        state.ResumeTiming();
+        w->单位列表框->setCurrentItem(rows[i++ % 2]);
+        Painted(w);
+    }
+}
+BENCHMARK(BM_SelectAMomentAfterSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_SaveFirst(benchmark::State& state) {
+    qm::EditorWindow* w = Editor(state.range(0));
+    std::array<QTreeWidgetItem*, 2> rows;
+    if (!TwoVehicles(*w, rows)) {
+        state.SkipWithError("units not listed");
+        return;
+    }
+    w->单位列表框->setCurrentItem(rows[0]);
+    Painted(w);
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        qm::ForgetBackupsOfThisRun();
+        // A new run: the user picked a unit.
+        w->单位列表框->setCurrentItem(rows[++i % 2]);
+        Painted(w);
+        state.ResumeTiming();
+        SaveChanged(*w, i);
+    }
+}
+BENCHMARK(BM_SaveFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_SaveLater(benchmark::State& state) {
+    qm::EditorWindow* w = Editor(state.range(0));
+    std::array<QTreeWidgetItem*, 2> rows;
+    if (!TwoVehicles(*w, rows)) {
+        state.SkipWithError("units not listed");
+        return;
+    }
+    w->单位列表框->setCurrentItem(rows[0]);
+    SaveChanged(*w, 1);  // the run's backup is made
+    int i = 0;
+    for (auto _ : state) SaveChanged(*w, i++);
+}
+BENCHMARK(BM_SaveLater)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qm::SetProgramDirectoryForTests(qmbench::BenchTempDir());
+    // A known game directory: the start window opens without asking for one.
+    const std::string game = qmbench::BenchTempDir() + "/";
+    qm::WriteProfileValue(game + "YURI.exe", "X", "Y", "Z");
+    qm::WriteProfileValue(qm::SettingsFilePath(), "Game", "Path", game);
+    qm::SetBackupPolicy(qm::EditorBackupPolicy());
+    qm::ProgramCatalogues();
+    qm::SkinH_Attach();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (auto& e : editors) e.reset();
+    return 0;
+}
