@@ -185,7 +185,8 @@ void SaveChanged(qm::EditorWindow& w, int) {
     Painted(&w);
 }
 
-void BM_SelectAfterSave(benchmark::State& state) {
+// Saves a changed unit (not timed), waits `pauseMs` (not timed), then selects the other unit.
+void SelectAfterSave(benchmark::State& state, int pauseMs) {
     qm::EditorWindow* w = Editor(state.range(0));
     std::array<QTreeWidgetItem*, 2> rows;
     if (!TwoVehicles(*w, rows)) {
@@ -198,33 +199,18 @@ void BM_SelectAfterSave(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         SaveChanged(*w, i);
+        if (pauseMs > 0) QThread::msleep(pauseMs);
         state.ResumeTiming();
         w->单位列表框->setCurrentItem(rows[i++ % 2]);
         Painted(w);
     }
 }
+
+void BM_SelectAfterSave(benchmark::State& state) { SelectAfterSave(state, 0); }
 BENCHMARK(BM_SelectAfterSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The same with the short pause a person leaves between the two clicks (200 ms, not timed).
-void BM_SelectAMomentAfterSave(benchmark::State& state) {
-    qm::EditorWindow* w = Editor(state.range(0));
-    std::array<QTreeWidgetItem*, 2> rows;
-    if (!TwoVehicles(*w, rows)) {
-        state.SkipWithError("units not listed");
-        return;
-    }
-    int i = 0;
-    w->单位列表框->setCurrentItem(rows[1]);
-    Painted(w);
-    for (auto _ : state) {
-        state.PauseTiming();
-        SaveChanged(*w, i);
-        QThread::msleep(200);
-        state.ResumeTiming();
-        w->单位列表框->setCurrentItem(rows[i++ % 2]);
-        Painted(w);
-    }
-}
+// The same with the short pause a person leaves between the two clicks (200 ms).
+void BM_SelectAMomentAfterSave(benchmark::State& state) { SelectAfterSave(state, 200); }
 BENCHMARK(BM_SelectAMomentAfterSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_SaveFirst(benchmark::State& state) {
