@@ -103,6 +103,15 @@ bool TwoVehicles(qm::EditorWindow& w, std::array<QTreeWidgetItem*, 2>& rows) {
     return rows[0] && rows[1];
 }
 
+// The editor of the benchmark's file showing its vehicles, with MTNK and HTNK; null (the
+// benchmark skipped) when they are not listed.
+qm::EditorWindow* EditorOnTwoVehicles(benchmark::State& state, std::array<QTreeWidgetItem*, 2>& rows) {
+    qm::EditorWindow* w = Editor(state.range(0));
+    if (TwoVehicles(*w, rows)) return w;
+    state.SkipWithError("units not listed");
+    return nullptr;
+}
+
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
         qm::StartWindow* start = qm::OpenStartWindow(services);
@@ -163,12 +172,9 @@ void BM_SwitchCategory(benchmark::State& state) {
 BENCHMARK(BM_SwitchCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SelectUnit(benchmark::State& state) {
-    qm::EditorWindow* w = Editor(state.range(0));
     std::array<QTreeWidgetItem*, 2> rows;
-    if (!TwoVehicles(*w, rows)) {
-        state.SkipWithError("units not listed");
-        return;
-    }
+    qm::EditorWindow* w = EditorOnTwoVehicles(state, rows);
+    if (!w) return;
     int i = 0;
     for (auto _ : state) {
         w->单位列表框->setCurrentItem(rows[i++ % 2]);
@@ -187,12 +193,9 @@ void SaveChanged(qm::EditorWindow& w, int) {
 
 // Saves a changed unit (not timed), waits `pauseMs` (not timed), then selects the other unit.
 void SelectAfterSave(benchmark::State& state, int pauseMs) {
-    qm::EditorWindow* w = Editor(state.range(0));
     std::array<QTreeWidgetItem*, 2> rows;
-    if (!TwoVehicles(*w, rows)) {
-        state.SkipWithError("units not listed");
-        return;
-    }
+    qm::EditorWindow* w = EditorOnTwoVehicles(state, rows);
+    if (!w) return;
     int i = 0;
     w->单位列表框->setCurrentItem(rows[1]);
     Painted(w);
@@ -214,12 +217,9 @@ void BM_SelectAMomentAfterSave(benchmark::State& state) { SelectAfterSave(state,
 BENCHMARK(BM_SelectAMomentAfterSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_SaveFirst(benchmark::State& state) {
-    qm::EditorWindow* w = Editor(state.range(0));
     std::array<QTreeWidgetItem*, 2> rows;
-    if (!TwoVehicles(*w, rows)) {
-        state.SkipWithError("units not listed");
-        return;
-    }
+    qm::EditorWindow* w = EditorOnTwoVehicles(state, rows);
+    if (!w) return;
     w->单位列表框->setCurrentItem(rows[0]);
     Painted(w);
     int i = 0;
@@ -236,12 +236,9 @@ void BM_SaveFirst(benchmark::State& state) {
 BENCHMARK(BM_SaveFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_SaveLater(benchmark::State& state) {
-    qm::EditorWindow* w = Editor(state.range(0));
     std::array<QTreeWidgetItem*, 2> rows;
-    if (!TwoVehicles(*w, rows)) {
-        state.SkipWithError("units not listed");
-        return;
-    }
+    qm::EditorWindow* w = EditorOnTwoVehicles(state, rows);
+    if (!w) return;
     w->单位列表框->setCurrentItem(rows[0]);
     SaveChanged(*w, 1);  // the run's backup is made
     int i = 0;
