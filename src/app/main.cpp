@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/language.h"
 #include "ui/qt_services.h"
 #include "ui/skin.h"
 #include "app/window_hub.h"
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmere"));
     qm::SetProgramIdentity();
-    qm::LoadChineseTranslation(app);
+    qm::ApplyLanguage(app, qm::ChosenLanguage());
 
     qm::QtPrompts prompts;
     qm::QtSounds sounds;

@@ -1,4 +1,5 @@
 #include "ui/application.h"
+#include "ui/language.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,16 +10,7 @@
 namespace qm {
 
 bool LoadChineseTranslation(QApplication& app) {
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
-    QLocale::setDefault(chinese);
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    app.installTranslator(translator);
-    return true;
+    return ApplyLanguage(app, Language::Chinese);
 }
 
 void SetProgramIdentity() {

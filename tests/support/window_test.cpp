@@ -12,6 +12,7 @@
 #include "store/file_services.h"
 #include "store/profile_file.h"
 #include "store/settings.h"
+#include "ui/language.h"
 
 namespace qmtest {
 
@@ -87,6 +88,12 @@ const qm::ShownPrompt& WindowTest::LastPrompt() {
     }
     return prompts.shown().back();
 }
+
+ScopedLanguage::ScopedLanguage(qm::Language language) {
+    qm::ApplyLanguage(*qApp, language, QStringLiteral(QUILLMERE_TRANSLATIONS_DIR));
+}
+
+ScopedLanguage::~ScopedLanguage() { qm::ApplyLanguage(*qApp, qm::Language::Chinese); }
 
 bool CaptionsFit(QWidget* root, std::vector<std::string>* problems) {
     bool ok = true;

@@ -13,6 +13,7 @@
 
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
+#include "store/program_language.h"
 
 // Readable failure output for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -50,6 +51,16 @@ protected:
     qm::FixedClock clock;
     qm::ScriptedRandom random;
     qm::Services services{&prompts, &sounds, &clock, &random};
+};
+
+// The windows speak `language` while the object lives (the build's own translations), and
+// Chinese again afterwards.
+class ScopedLanguage {
+public:
+    explicit ScopedLanguage(qm::Language language);
+    ~ScopedLanguage();
+    ScopedLanguage(const ScopedLanguage&) = delete;
+    ScopedLanguage& operator=(const ScopedLanguage&) = delete;
 };
 
 // True when every caption of `root` and its children fits its control at the current font.
