@@ -1,6 +1,7 @@
 // Writes the editor window's own pictures:
 //   assets/editor/wait.gif       145x15, 8 frames, looping: the wait window's progress stripes
 //   assets/editor/welcome.jpg    768x352: the welcome page
+//   assets/editor/welcome_en.jpg 768x352: the welcome page in English
 //   assets/editor/icons/*.png    ten 24x24 toolbar icons
 // Everything is drawn from fixed numbers, so a run gives the same files again. Qt reads GIFs
 // but does not write them, so the GIF is encoded here (LZW) and read back with Qt to check it.
@@ -451,7 +452,14 @@ void DrawExit(QPainter& p) {
 // ---------------------------------------------------------------------------------------------
 // Welcome picture
 
-QImage Welcome(const std::vector<std::pair<std::string, QImage>>& icons) {
+// The welcome page's words: the subtitle and the two lines of what to do first.
+struct WelcomeTexts {
+    const char* subtitle;
+    const char* line1;
+    const char* line2;
+};
+
+QImage Welcome(const std::vector<std::pair<std::string, QImage>>& icons, const WelcomeTexts& texts) {
     QImage img(768, 352, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -514,7 +522,7 @@ QImage Welcome(const std::vector<std::pair<std::string, QImage>>& icons) {
     p.setFont(cjk);
     p.setPen(QColor(200, 220, 244));
     p.drawText(QRect(44, 130, 520, 32), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("红色警戒2 · 尤里的复仇  单位与规则修改器"));
+               QString::fromUtf8(texts.subtitle));
     p.setPen(QPen(QColor(120, 170, 230, 160), 2));
     p.drawLine(44, 172, 380, 172);
 
@@ -522,9 +530,9 @@ QImage Welcome(const std::vector<std::pair<std::string, QImage>>& icons) {
     p.setFont(cjk);
     p.setPen(QColor(176, 196, 222));
     p.drawText(QRect(44, 186, 520, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("请在上方工具条选择一个类别，再从列表中选择要修改的单位。"));
+               QString::fromUtf8(texts.line1));
     p.drawText(QRect(44, 210, 520, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("每次保存都直接写入配置文件。"));
+               QString::fromUtf8(texts.line2));
 
     // The four categories as a row of badges.
     int x = 44;
@@ -569,7 +577,17 @@ bool MakeEditorAssets(const std::string& assets) {
     const std::vector<std::pair<std::string, QImage>> badges = {
         {"步兵单位", drawn["infantry"]}, {"车船单位", drawn["vehicles"]},
         {"飞行单位", drawn["aircraft"]}, {"建筑设置", drawn["buildings"]}};
-    ok = Welcome(badges).save(QString::fromStdString(dir + "/welcome.jpg"), "JPG", 90) && ok;
+    ok = Welcome(badges, {"红色警戒2 · 尤里的复仇  单位与规则修改器",
+                          "请在上方工具条选择一个类别，再从列表中选择要修改的单位。",
+                          "每次保存都直接写入配置文件。"})
+             .save(QString::fromStdString(dir + "/welcome.jpg"), "JPG", 90) && ok;
+    const std::vector<std::pair<std::string, QImage>> englishBadges = {
+        {"Infantry", drawn["infantry"]}, {"Vehicles", drawn["vehicles"]},
+        {"Aircraft", drawn["aircraft"]}, {"Buildings", drawn["buildings"]}};
+    ok = Welcome(englishBadges, {"Red Alert 2 · Yuri's Revenge  unit and rules editor",
+                                 "Pick a category in the toolbar above, then the unit to edit in its list.",
+                                 "Every save writes straight into the rules file."})
+             .save(QString::fromStdString(dir + "/welcome_en.jpg"), "JPG", 90) && ok;
     return ok;
 }
 

@@ -10,4 +10,4 @@ g++ -std=c++20 -O2 -fPIC tools/make_editor_assets.cpp -o "$out/make_editor_asset
   $(pkg-config --cflags --libs Qt6Gui)
 mkdir -p assets/editor/icons
 QT_QPA_PLATFORM=offscreen "$out/make_editor_assets" assets
-ls -l assets/editor/wait.gif assets/editor/welcome.jpg assets/editor/icons/*.png
+ls -l assets/editor/wait.gif assets/editor/welcome.jpg assets/editor/welcome_en.jpg assets/editor/icons/*.png
