@@ -17,27 +17,27 @@ namespace qm {
 
 void AbilitiesPanel::BuildAbilities(QWidget* page) {
     分组框2 = MakeControl<QGroupBox>(page, "分组框2", 625, 61, 145, 294);
-    auto ability = [&](const char* name, const char* caption, int x, int y, int w) {
-        return MakeControl<QCheckBox>(分组框2, name, QString::fromUtf8(caption), x, y, w, 13);
+    auto ability = [&](const char* name, const QString& caption, int x, int y, int w) {
+        return MakeControl<QCheckBox>(分组框2, name, caption, x, y, w, 13);
     };
-    选择框_开始拥有 = MakeControl<QCheckBox>(分组框2, "选择框_开始拥有", QStringLiteral("游戏开始就拥有"), 12, 1, 105, 16);
+    选择框_开始拥有 = MakeControl<QCheckBox>(分组框2, "选择框_开始拥有", tr("游戏开始就拥有"), 12, 1, 105, 16);
     进度条5 = MakeSeparatorLine(分组框2, "进度条5", 7, 18, 130, 2);
-    选择框_自动回血 = ability("选择框_自动回血", "自动恢复生命", 12, 24, 128);
-    选择框_可进建筑 = ability("选择框_可进建筑", "可以进入建筑", 12, 41, 128);
-    选择框_可以展开 = ability("选择框_可以展开", "可以展开", 12, 58, 103);
-    选择框_展开射击 = ability("选择框_展开射击", "展开后可以射击", 30, 75, 109);
+    选择框_自动回血 = ability("选择框_自动回血", tr("自动恢复生命"), 12, 24, 128);
+    选择框_可进建筑 = ability("选择框_可进建筑", tr("可以进入建筑"), 12, 41, 128);
+    选择框_可以展开 = ability("选择框_可以展开", tr("可以展开"), 12, 58, 103);
+    选择框_展开射击 = ability("选择框_展开射击", tr("展开后可以射击"), 30, 75, 109);
     选择框_展开射击->setEnabled(false);
-    选择框_可以爆破 = ability("选择框_可以爆破", "可以爆破建筑", 12, 92, 128);
-    选择框_不受控制 = ability("选择框_不受控制", "不受尤里控制", 12, 109, 128);
-    选择框_可以变身 = ability("选择框_可以变身", "可以变身", 12, 127, 128);
-    选择框_长时变身 = ability("选择框_长时变身", "长时间变身", 30, 145, 109);
+    选择框_可以爆破 = ability("选择框_可以爆破", tr("可以爆破建筑"), 12, 92, 128);
+    选择框_不受控制 = ability("选择框_不受控制", tr("不受尤里控制"), 12, 109, 128);
+    选择框_可以变身 = ability("选择框_可以变身", tr("可以变身"), 12, 127, 128);
+    选择框_长时变身 = ability("选择框_长时变身", tr("长时间变身"), 30, 145, 109);
     选择框_长时变身->setEnabled(false);
-    选择框_不能碾压 = ability("选择框_不能碾压", "不能被碾压", 12, 164, 128);
-    选择框_死亡爆炸 = ability("选择框_死亡爆炸", "死亡后爆炸", 12, 184, 130);
+    选择框_不能碾压 = ability("选择框_不能碾压", tr("不能被碾压"), 12, 164, 128);
+    选择框_死亡爆炸 = ability("选择框_死亡爆炸", tr("死亡后爆炸"), 12, 184, 130);
     进度条3 = MakeSeparatorLine(分组框2, "进度条3", 12, 200, 130, 2);
-    选择框_可宝箱获得 = ability("选择框_可宝箱获得", "可以从宝箱获得", 12, 208, 130);
-    选择框_碾压步兵 = ability("选择框_碾压步兵", "可以碾压步兵", 12, 228, 130);
-    选择框_车辆变身 = ability("选择框_车辆变身", "车船可变身成为", 12, 249, 130);
+    选择框_可宝箱获得 = ability("选择框_可宝箱获得", tr("可以从宝箱获得"), 12, 208, 130);
+    选择框_碾压步兵 = ability("选择框_碾压步兵", tr("可以碾压步兵"), 12, 228, 130);
+    选择框_车辆变身 = ability("选择框_车辆变身", tr("车船可变身成为"), 12, 249, 130);
     组合框_车辆变身 = DropDownList(分组框2, "组合框_车辆变身", 12, 268, 130, 20);
     组合框_车辆变身->setEnabled(false);
 
@@ -56,9 +56,9 @@ void AbilitiesPanel::ShowCategoryAbilities(const Text& category, const Catalogue
     for (QCheckBox* box : {选择框_可以变身, 选择框_开始拥有, 选择框_可以展开, 选择框_不受控制,
                            选择框_自动回血, 选择框_死亡爆炸, 选择框_可宝箱获得, 选择框_不能碾压})
         box->setEnabled(!building);
-    选择框_碾压步兵->setText(building ? QStringLiteral("允许敌人建造") : QStringLiteral("可以碾压步兵"));
+    选择框_碾压步兵->setText(building ? tr("允许敌人建造") : tr("可以碾压步兵"));
     SetTextColour(选择框_碾压步兵, building ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    选择框_车辆变身->setText(building ? QStringLiteral("建筑可变身成为") : QStringLiteral("车船可变身成为"));
+    选择框_车辆变身->setText(building ? tr("建筑可变身成为") : tr("车船可变身成为"));
     AppendItems(组合框_车辆变身, QtListOf(building ? c.VehicleList : c.BuildingList));
 
     if (category != kInfantryTypes) {

@@ -3,6 +3,8 @@
 // that depend on the category shown.
 #pragma once
 
+#include <QCoreApplication>
+
 #include "store/gbk_text.h"
 
 class QCheckBox;
@@ -17,6 +19,9 @@ struct Catalogues;
 struct UnitRecord;
 
 class AbilitiesPanel {
+    // tr(): its texts are looked up under the class name.
+    Q_DECLARE_TR_FUNCTIONS(AbilitiesPanel)
+
 public:
     void BuildAbilities(QWidget* page);
 

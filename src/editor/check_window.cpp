@@ -17,17 +17,17 @@ namespace qm {
 CheckWindow::CheckWindow(ShowUnitFn showUnit, QWidget* parent)
     : QWidget(parent, Qt::Window), showUnit_(std::move(showUnit)) {
     setObjectName(QStringLiteral("CheckWindow"));
-    setWindowTitle(QStringLiteral("检查配置"));
+    setWindowTitle(tr("检查配置"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(600, 400);
 
     标签_数量 = MakeControl<QLabel>(this, "标签_数量", 8, 8, 400, 22);
-    按钮_重新检查 = MakeControl<QPushButton>(this, "按钮_重新检查", QStringLiteral("重新检查"), 504, 6, 88, 24);
+    按钮_重新检查 = MakeControl<QPushButton>(this, "按钮_重新检查", tr("重新检查"), 504, 6, 88, 24);
 
     检查列表 = MakeControl<QTreeWidget>(this, "检查列表", 8, 36, 584, 356);
     检查列表->setColumnCount(4);
-    检查列表->setHeaderLabels({QStringLiteral("单位"), QStringLiteral("键"), QStringLiteral("值"),
-                               QStringLiteral("问题")});
+    检查列表->setHeaderLabels({tr("单位"), tr("键"), tr("值"),
+                               tr("问题")});
     检查列表->setRootIsDecorated(true);
     检查列表->setUniformRowHeights(true);
     检查列表->setAllColumnsShowFocus(true);
@@ -84,11 +84,11 @@ void CheckWindow::RunCheck() {
     检查列表->addTopLevelItems(rows);
     for (QTreeWidgetItem* group : rows) group->setFirstColumnSpanned(true);
     if (!readable)
-        标签_数量->setText(QStringLiteral("无法读取配置文件"));
+        标签_数量->setText(tr("无法读取配置文件"));
     else if (findings_.empty())
-        标签_数量->setText(QStringLiteral("没有发现问题"));
+        标签_数量->setText(tr("没有发现问题"));
     else
-        标签_数量->setText(QStringLiteral("共发现 %1 个问题（%2 种），双击单位的问题可以打开该单位")
+        标签_数量->setText(tr("共发现 %1 个问题（%2 种），双击单位的问题可以打开该单位")
                                .arg(findings_.size())
                                .arg(groups.size()));
 }

@@ -2,6 +2,7 @@
 // following the rules file when a unit is generated, a backup restored or another program
 // changed its registries.
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,11 +49,14 @@ StringLookup GameStrings(QStatusBar* status) {
     std::vector<std::string> problems;
     StringLookup strings = StringTableLookup(folder, &problems);
     GameFilesNote().clear();
-    if (!problems.empty())
-        GameFilesNote() = QStringLiteral("跳过了损坏的游戏文件：") +
-                          QString::fromStdString(problems.front()) +
-                          (problems.size() > 1 ? QStringLiteral(" 等 %1 个").arg(problems.size())
-                                               : QString());
+    if (!problems.empty()) {
+        const QString first = QString::fromStdString(problems.front());
+        GameFilesNote() =
+            problems.size() > 1
+                ? QCoreApplication::translate("qm::EditorWindow", "跳过了损坏的游戏文件：%1 等 %2 个")
+                      .arg(first, QString::number(problems.size()))
+                : QCoreApplication::translate("qm::EditorWindow", "跳过了损坏的游戏文件：%1").arg(first);
+    }
     if (status && !GameFilesNote().isEmpty()) status->showMessage(GameFilesNote());
     return strings;
 }

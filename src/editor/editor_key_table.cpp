@@ -17,7 +17,7 @@ namespace qm {
 void EditorWindow::BuildKeyTablePage() {
     全部键页 = new KeyTablePage(services_);
     选择夹->addWidget(全部键页);
-    按钮_全部键 = MakeControl<QPushButton>(编辑页, "按钮_全部键", QStringLiteral("全部键"), 305, 333, 72, 22);
+    按钮_全部键 = MakeControl<QPushButton>(编辑页, "按钮_全部键", tr("全部键"), 305, 333, 72, 22);
     connect(按钮_全部键, &QPushButton::clicked, this, &EditorWindow::OpenKeyTable);
     全部键页->leave = [this] { CloseKeyTable(); };
     全部键页->saved = [this] { ReloadAfterTableSave(); };

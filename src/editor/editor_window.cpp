@@ -32,9 +32,11 @@
 #include "editor/wait_window.h"
 #include "newunit/new_unit_window.h"
 #include "settings/settings_window.h"
+#include "store/program_language.h"
 #include "store/rules_check.h"
 #include "store/settings.h"
 #include "ui/controls.h"
+#include "ui/language_menu.h"
 #include "ui/qt_text.h"
 #include "ui/skin.h"
 #include "ui/window_globals.h"
@@ -43,27 +45,25 @@ namespace qm {
 
 namespace {
 
-const QString kCloseQuestion = QStringLiteral("您真的要关闭『Quillmere』吗？");
-
 // Toolbar entries: caption and icon, none for a separator.
 struct ToolbarEntry {
     const char* caption;
     const char* icon;
 };
 constexpr std::array<ToolbarEntry, 13> kToolbar{{
-    {"新增单位", "new_unit"},
+    {QT_TRANSLATE_NOOP("qm::EditorWindow", "新增单位"), "new_unit"},
     {nullptr, nullptr},
-    {"基本设置", "settings"},
-    {"步兵单位", "infantry"},
-    {"车船单位", "vehicles"},
-    {"飞行单位", "aircraft"},
-    {"建筑设置", "buildings"},
+    {QT_TRANSLATE_NOOP("qm::EditorWindow", "基本设置"), "settings"},
+    {QT_TRANSLATE_NOOP("qm::EditorWindow", "步兵单位"), "infantry"},
+    {QT_TRANSLATE_NOOP("qm::EditorWindow", "车船单位"), "vehicles"},
+    {QT_TRANSLATE_NOOP("qm::EditorWindow", "飞行单位"), "aircraft"},
+    {QT_TRANSLATE_NOOP("qm::EditorWindow", "建筑设置"), "buildings"},
     {nullptr, nullptr},
-    {"伞兵修改", "paradrop"},
+    {QT_TRANSLATE_NOOP("qm::EditorWindow", "伞兵修改"), "paradrop"},
     {nullptr, nullptr},
-    {"游戏目录", "game_dir"},
-    {"关于", "about"},
-    {"退出", "exit"},
+    {QT_TRANSLATE_NOOP("qm::EditorWindow", "游戏目录"), "game_dir"},
+    {QT_TRANSLATE_NOOP("qm::EditorWindow", "关于"), "about"},
+    {QT_TRANSLATE_NOOP("qm::EditorWindow", "退出"), "exit"},
 }};
 
 }  // namespace
@@ -113,23 +113,26 @@ void EditorWindow::BuildToolbar() {
 
     新单位 = new QMenu(this);
     新单位->setObjectName(QStringLiteral("新单位"));
-    新单位->setTitle(QStringLiteral("新单位"));
-    const char* menuItems[] = {"步兵单位", "车船单位", "飞行单位", nullptr, "建筑单位"};
+    新单位->setTitle(tr("新单位"));
+    const char* menuItems[] = {QT_TRANSLATE_NOOP("qm::EditorWindow", "步兵单位"),
+                               QT_TRANSLATE_NOOP("qm::EditorWindow", "车船单位"),
+                               QT_TRANSLATE_NOOP("qm::EditorWindow", "飞行单位"), nullptr,
+                               QT_TRANSLATE_NOOP("qm::EditorWindow", "建筑单位")};
     int category = 1;
     for (const char* caption : menuItems) {
         if (!caption) {
             新单位->addSeparator();
             continue;
         }
-        QAction* item = 新单位->addAction(QString::fromUtf8(caption));
+        QAction* item = 新单位->addAction(tr(caption));
         const int chosen = category++;
         connect(item, &QAction::triggered, this, [this, chosen] { OpenNewUnitWindow(chosen); });
     }
     // Putting an automatic backup of the rules file back; the catalogues are then rebuilt.
     新单位->addSeparator();
-    connect(新单位->addAction(QStringLiteral("恢复备份...")), &QAction::triggered, this,
+    connect(新单位->addAction(tr("恢复备份...")), &QAction::triggered, this,
             [this] { RunRestoreWindow(services_, this, [this] { ReloadAfterRestore(); }); });
-    connect(新单位->addAction(QStringLiteral("检查配置...")), &QAction::triggered, this, [this] {
+    connect(新单位->addAction(tr("检查配置...")), &QAction::triggered, this, [this] {
         OpenCheckWindow(this, [this](const Text& registry, const Text& id) { return ShowUnit(registry, id); });
     });
 
@@ -143,7 +146,7 @@ void EditorWindow::BuildToolbar() {
         }
         QAction* action = 工具条->addAction(
             QIcon(QStringLiteral(":/editor/icons/%1.png").arg(QLatin1String(entry.icon))),
-            QString::fromUtf8(entry.caption));
+            tr(entry.caption));
         action->setObjectName(QStringLiteral("工具条项目%1").arg(i));
         if (i >= 3 && i <= 6) {
             action->setCheckable(true);
@@ -157,6 +160,13 @@ void EditorWindow::BuildToolbar() {
     auto* newUnitButton = qobject_cast<QToolButton*>(工具条->widgetForAction(工具条项目[0]));
     newUnitButton->setMenu(新单位);
     newUnitButton->setPopupMode(QToolButton::MenuButtonPopup);
+
+    语言菜单 = MakeLanguageMenu(this, services_.prompts);
+    语言按钮 = MakeControl<QToolButton>(this, "语言按钮", 680, 12, 94, 24);
+    语言按钮->setText(语言菜单->title());
+    语言按钮->setMenu(语言菜单);
+    语言按钮->setPopupMode(QToolButton::InstantPopup);
+    语言按钮->setAutoRaise(true);
 }
 
 void EditorWindow::BuildWelcomePage() {
@@ -164,7 +174,10 @@ void EditorWindow::BuildWelcomePage() {
     欢迎页->setObjectName(QStringLiteral("欢迎0"));
     选择夹->addWidget(欢迎页);
     图片框1 = MakeControl<QLabel>(欢迎页, "图片框1", 3, 5, 768, 352);
-    图片框1->setPixmap(QPixmap(QStringLiteral(":/editor/welcome.jpg")));
+    // The picture carries words: the English one in English.
+    const bool english = CurrentLanguage() == Language::English;
+    图片框1->setPixmap(QPixmap(english ? QStringLiteral(":/editor/welcome_en.jpg")
+                                       : QStringLiteral(":/editor/welcome.jpg")));
 }
 
 void EditorWindow::BuildEditorPage() {
@@ -174,13 +187,13 @@ void EditorWindow::BuildEditorPage() {
     QWidget* page = 编辑页;
 
     编辑框_搜索 = MakeControl<QLineEdit>(page, "编辑框_搜索", 5, 4, 144, 22);
-    编辑框_搜索->setPlaceholderText(QStringLiteral("搜索 ID 或名称"));
+    编辑框_搜索->setPlaceholderText(tr("搜索 ID 或名称"));
     编辑框_搜索->setClearButtonEnabled(true);
     编辑框_搜索->installEventFilter(this);
     编辑框_搜索->hide();
     单位列表框 = MakeControl<UnitListView>(page, "单位列表框", 5, 28, 144, 327);
     单位列表框->setColumnCount(1);
-    单位列表框->setHeaderLabels({QStringLiteral("名称")});
+    单位列表框->setHeaderLabels({tr("名称")});
     单位列表框->setColumnWidth(0, 120);
     单位列表框->setRootIsDecorated(false);
     单位列表框->setUniformRowHeights(true);
@@ -299,7 +312,7 @@ bool EditorWindow::ShowUnit(const Text& registry, const Text& id) {
 }
 
 bool EditorWindow::AskToClose() {
-    return services_.prompts->Question(kCloseQuestion, PromptIcon::Question);
+    return services_.prompts->Question(tr("您真的要关闭『Quillmere』吗？"), PromptIcon::Question);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

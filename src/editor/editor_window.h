@@ -31,6 +31,7 @@ class QPushButton;
 class QStackedWidget;
 class QStatusBar;
 class QToolBar;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -98,6 +99,9 @@ public:
     QToolBar* 工具条;
     QActionGroup* 类别按钮组;
     QMenu* 新单位;
+    // Right of the toolbar: the program's language ("语言 / Language").
+    QToolButton* 语言按钮;
+    QMenu* 语言菜单;
     QFrame* 进度条1;
     QStackedWidget* 选择夹;
     QStatusBar* 状态条1;

@@ -26,7 +26,7 @@ const QColor kChangedBackground(255, 236, 160);
 const QColor kDuplicateText(140, 140, 140);
 const QColor kDuplicateBackground(236, 236, 236);
 const QColor kSectionLink(0, 70, 170);
-const QString kDuplicateNote = QStringLiteral("重复（不生效）");
+QString DuplicateNote() { return KeyTablePage::tr("重复（不生效）"); }
 
 QTableWidgetItem* Cell(const QString& text, bool editable) {
     auto* item = new QTableWidgetItem(text);
@@ -41,12 +41,12 @@ QTableWidgetItem* Cell(const QString& text, bool editable) {
 KeyTablePage::KeyTablePage(const Services& services, QWidget* parent)
     : QWidget(parent), services_(services) {
     setObjectName(QStringLiteral("全部键页"));
-    按钮_返回 = MakeControl<QPushButton>(this, "按钮_返回", QStringLiteral("返回"), 5, 4, 60, 22);
+    按钮_返回 = MakeControl<QPushButton>(this, "按钮_返回", tr("返回"), 5, 4, 60, 22);
     标签_段落路径 = MakeControl<QLabel>(this, "标签_段落路径", 72, 4, 698, 22);
     表格_全部键 = MakeControl<QTableWidget>(this, "表格_全部键", 5, 30, 766, 296);
     表格_全部键->setColumnCount(4);
-    表格_全部键->setHorizontalHeaderLabels({QStringLiteral("键"), QStringLiteral("值"),
-                                            QStringLiteral("注释"), QStringLiteral("说明")});
+    表格_全部键->setHorizontalHeaderLabels({tr("键"), tr("值"),
+                                            tr("注释"), tr("说明")});
     表格_全部键->setColumnWidth(kKey, 170);
     表格_全部键->setColumnWidth(kValue, 190);
     表格_全部键->setColumnWidth(kComment, 190);
@@ -61,12 +61,12 @@ KeyTablePage::KeyTablePage(const Services& services, QWidget* parent)
     表格_全部键->setContextMenuPolicy(Qt::CustomContextMenu);
 
     编辑框_新键名 = MakeControl<QLineEdit>(this, "编辑框_新键名", 5, 333, 130, 22);
-    编辑框_新键名->setPlaceholderText(QStringLiteral("新键名"));
+    编辑框_新键名->setPlaceholderText(tr("新键名"));
     编辑框_新键值 = MakeControl<QLineEdit>(this, "编辑框_新键值", 140, 333, 170, 22);
-    编辑框_新键值->setPlaceholderText(QStringLiteral("值"));
-    按钮_添加键 = MakeControl<QPushButton>(this, "按钮_添加键", QStringLiteral("添加键"), 315, 333, 72, 22);
-    按钮_删除键 = MakeControl<QPushButton>(this, "按钮_删除键", QStringLiteral("删除键"), 392, 333, 72, 22);
-    按钮_保存全部键 = MakeControl<QPushButton>(this, "按钮_保存全部键", QStringLiteral("保存"), 699, 333, 72, 22);
+    编辑框_新键值->setPlaceholderText(tr("值"));
+    按钮_添加键 = MakeControl<QPushButton>(this, "按钮_添加键", tr("添加键"), 315, 333, 72, 22);
+    按钮_删除键 = MakeControl<QPushButton>(this, "按钮_删除键", tr("删除键"), 392, 333, 72, 22);
+    按钮_保存全部键 = MakeControl<QPushButton>(this, "按钮_保存全部键", tr("保存"), 699, 333, 72, 22);
 
     connect(按钮_返回, &QPushButton::clicked, this, [this] { Back(); });
     connect(按钮_添加键, &QPushButton::clicked, this, [this] { AddClicked(); });
@@ -155,8 +155,8 @@ void KeyTablePage::Fill() {
     shown_ = ReadSectionKeys(text, section);
     sections_ = SectionNamesOf(text);
     QString where = names.join(QStringLiteral(" → "));
-    if (!shown_.found) where += QStringLiteral("（规则文件中没有这个段落）");
-    else where += QStringLiteral("    （第 %1 行）").arg(shown_.headerLine);
+    if (!shown_.found) where += tr("（规则文件中没有这个段落）");
+    else where += tr("    （第 %1 行）").arg(shown_.headerLine);
     标签_段落路径->setText(where);
 
     const SectionEdits* edits = FindEdits(section);
@@ -179,7 +179,7 @@ void KeyTablePage::Fill() {
         const KeyChange* change = !r.duplicate && edits ? edits->Find(r.key) : nullptr;
         if (change && change->kind == KeyChangeKind::Delete) continue;
         QString comment = GbkToQt(r.comment);
-        if (r.duplicate) comment = comment.isEmpty() ? kDuplicateNote : kDuplicateNote + QLatin1Char(' ') + comment;
+        if (r.duplicate) comment = comment.isEmpty() ? DuplicateNote() : DuplicateNote() + QLatin1Char(' ') + comment;
         const int row = addRow(r.key, change ? change->value : r.value, comment, !r.duplicate);
         lines << QString::number(r.line);
         if (change) MarkChanged(表格_全部键->item(row, kValue), true);
@@ -190,12 +190,12 @@ void KeyTablePage::Fill() {
             if (named.isEmpty()) continue;
             QTableWidgetItem* value = 表格_全部键->item(row, kValue);
             value->setForeground(kSectionLink);
-            value->setToolTip(QStringLiteral("双击或右键打开段落 %1").arg(named.join(QStringLiteral("、"))));
+            value->setToolTip(tr("双击或右键打开段落 %1").arg(named.join(tr("、"))));
             continue;
         }
         const QString tip = r.readLine > 0
-            ? QStringLiteral("重复（不生效）：程序读第 %1 行。").arg(r.readLine)
-            : QStringLiteral("重复段落（不生效）：程序只读第 %1 行的段落，其中没有这个键。").arg(shown_.headerLine);
+            ? tr("重复（不生效）：程序读第 %1 行。").arg(r.readLine)
+            : tr("重复段落（不生效）：程序只读第 %1 行的段落，其中没有这个键。").arg(shown_.headerLine);
         for (int column = 0; column < 4; ++column) {
             QTableWidgetItem* item = 表格_全部键->item(row, column);
             item->setForeground(kDuplicateText);
@@ -206,8 +206,8 @@ void KeyTablePage::Fill() {
     if (edits) {
         for (const KeyChange& c : edits->changes()) {
             if (c.kind != KeyChangeKind::Add) continue;
-            const int row = addRow(c.key, c.value, QStringLiteral("（新增，未保存）"), true);
-            lines << QStringLiteral("新");
+            const int row = addRow(c.key, c.value, tr("（新增，未保存）"), true);
+            lines << tr("新");
             MarkChanged(表格_全部键->item(row, kValue), true);
         }
     }
@@ -266,14 +266,14 @@ bool KeyTablePage::Acceptable(const Text& key, const Text* value) const {
     QString problem;
     switch (CheckKeyChange(path_.empty() ? Text("X") : path_.back(), key, value)) {
         case KeyProblem::None: return true;
-        case KeyProblem::EmptyName: problem = QStringLiteral("请输入键名。"); break;
+        case KeyProblem::EmptyName: problem = tr("请输入键名。"); break;
         case KeyProblem::BadName:
-            problem = QStringLiteral("键名不能含有“=”或“[”，也不能以“;”开头。");
+            problem = tr("键名不能含有“=”或“[”，也不能以“;”开头。");
             break;
-        case KeyProblem::LineBreak: problem = QStringLiteral("键名和值不能含有换行。"); break;
-        case KeyProblem::Other: problem = QStringLiteral("键名或值含有不能写入文件的字符。"); break;
+        case KeyProblem::LineBreak: problem = tr("键名和值不能含有换行。"); break;
+        case KeyProblem::Other: problem = tr("键名或值含有不能写入文件的字符。"); break;
     }
-    services_.prompts->Message(problem + QStringLiteral("没有做任何修改。"), PromptIcon::Warning);
+    services_.prompts->Message(tr("%1没有做任何修改。").arg(problem), PromptIcon::Warning);
     return false;
 }
 
@@ -288,10 +288,10 @@ void KeyTablePage::AddClicked() {
     const bool deleted = change && change->kind == KeyChangeKind::Delete;
     const SectionKeyRow* present = shown_.Any(key);
     if ((present && !deleted) || (change && change->kind == KeyChangeKind::Add)) {
-        const QString where = present ? QStringLiteral("（第 %1 行）").arg(present->line)
-                                      : QStringLiteral("（刚添加，未保存）");
+        const QString where = present ? tr("（第 %1 行）").arg(present->line)
+                                      : tr("（刚添加，未保存）");
         services_.prompts->Message(
-            QStringLiteral("段落 [%1] 中已经有键 %2%3，不能再添加。要修改它，请编辑它的值。")
+            tr("段落 [%1] 中已经有键 %2%3，不能再添加。要修改它，请编辑它的值。")
                 .arg(GbkToQt(section), GbkToQt(present ? present->key : change->key), where),
             PromptIcon::Warning);
         return;
@@ -300,27 +300,27 @@ void KeyTablePage::AddClicked() {
     编辑框_新键名->clear();
     编辑框_新键值->clear();
     Fill();
-    Say(QStringLiteral("已添加键 %1，按“保存”写入文件。").arg(GbkToQt(key)));
+    Say(tr("已添加键 %1，按“保存”写入文件。").arg(GbkToQt(key)));
 }
 
 void KeyTablePage::DeleteClicked() {
     const int row = 表格_全部键->currentRow();
     if (row < 0 || path_.empty()) {
-        services_.prompts->Message(QStringLiteral("请先选择要删除的键。"), PromptIcon::Information);
+        services_.prompts->Message(tr("请先选择要删除的键。"), PromptIcon::Information);
         return;
     }
     const Text key = RowKey(row);
     if (RowIsDuplicate(row)) {
         services_.prompts->Message(
-            QStringLiteral("这一行是重复的键，程序不读它，不能在这里删除。"), PromptIcon::Information);
+            tr("这一行是重复的键，程序不读它，不能在这里删除。"), PromptIcon::Information);
         return;
     }
-    if (!services_.prompts->Question(QStringLiteral("确定要删除键 %1 吗？").arg(GbkToQt(key)),
+    if (!services_.prompts->Question(tr("确定要删除键 %1 吗？").arg(GbkToQt(key)),
                                      PromptIcon::Question))
         return;
     EditsOf(path_.back()).Delete(key, shown_);
     Fill();
-    Say(QStringLiteral("已删除键 %1，按“保存”写入文件。").arg(GbkToQt(key)));
+    Say(tr("已删除键 %1，按“保存”写入文件。").arg(GbkToQt(key)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -342,7 +342,7 @@ QMenu* KeyTablePage::SectionMenu(int row) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const Text& section : SectionsNamedBy(row)) {
-        menu->addAction(QStringLiteral("打开段落 %1").arg(GbkToQt(section)), this,
+        menu->addAction(tr("打开段落 %1").arg(GbkToQt(section)), this,
                         [this, section] { OpenSection(section); });
     }
     return menu;

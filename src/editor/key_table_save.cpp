@@ -48,14 +48,14 @@ bool KeyTablePage::Save() {
     const int count = PendingKeys();
     if (count == 0) {
         services_.sounds->Play(Sound::Success);
-        Say(QStringLiteral("没有改动，文件未写入。"));
+        Say(tr("没有改动，文件未写入。"));
         return true;
     }
     const bool utf8 = FileIsUtf8(RulesPath);
     for (const auto& [section, edits] : edits_) {
         if (edits.empty() || ProfileSectionExists(RulesPath, utf8 ? GbkToUtf8(section) : section)) continue;
         services_.prompts->Message(
-            QStringLiteral("段落 [%1] 已不在规则文件中（可能被另一个程序删除），没有写入任何键。")
+            tr("段落 [%1] 已不在规则文件中（可能被另一个程序删除），没有写入任何键。")
                 .arg(GbkToQt(section)),
             PromptIcon::Warning);
         services_.sounds->Play(Sound::Failure);
@@ -66,11 +66,11 @@ bool KeyTablePage::Save() {
     for (const Text& key : ChangedOutside()) outside << GbkToQt(key);
     if (!outside.isEmpty() &&
         !services_.prompts->Question(
-            QStringLiteral("规则文件中这些键在表格显示之后已被改动（另一个程序或窗口）：%1\r\n\r\n"
-                           "保存会用表格中的值覆盖文件中的新值。是否覆盖？")
+            tr("规则文件中这些键在表格显示之后已被改动（另一个程序或窗口）：%1\r\n\r\n"
+               "保存会用表格中的值覆盖文件中的新值。是否覆盖？")
                 .arg(outside.join(QStringLiteral(", "))),
             PromptIcon::Warning)) {
-        Say(QStringLiteral("没有保存：文件中的新值保留，表格中的修改还在。"));
+        Say(tr("没有保存：文件中的新值保留，表格中的修改还在。"));
         return false;
     }
     bool ok;
@@ -80,8 +80,8 @@ bool KeyTablePage::Save() {
         ok = writer.Finish();
     }
     if (!ok) {
-        ReportWriteFailure(services_, QStringLiteral("保存失败！"));
-        Say(QStringLiteral("没有保存：写入失败，表格中的修改还在。"));
+        ReportWriteFailure(services_, tr("保存失败！"));
+        Say(tr("没有保存：写入失败，表格中的修改还在。"));
         Fill();
         return false;
     }
@@ -89,7 +89,7 @@ bool KeyTablePage::Save() {
     services_.sounds->Play(Sound::Success);
     Fill();
     if (saved) saved();
-    Say(QStringLiteral("已保存：写入 %1 个键。").arg(count));
+    Say(tr("已保存：写入 %1 个键。").arg(count));
     return true;
 }
 

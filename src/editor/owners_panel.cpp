@@ -19,24 +19,24 @@ namespace qm {
 
 void OwnersPanel::BuildOwners(QWidget* page) {
     分组框 = MakeControl<QGroupBox>(page, "分组框", 152, 4, 618, 51);
-    分组框->setTitle(QStringLiteral("拥有国家"));
+    分组框->setTitle(tr("拥有国家"));
     分组框->hide();
-    auto country = [&](const char* name, const char* caption, int x, int w) {
-        return MakeControl<QCheckBox>(分组框, name, QString::fromUtf8(caption), x, 24, w, 16);
+    auto country = [&](const char* name, const QString& caption, int x, int w) {
+        return MakeControl<QCheckBox>(分组框, name, caption, x, 24, w, 16);
     };
-    选择_美国 = country("选择_美国", "美国", 7, 48);
-    选择_法国 = country("选择_法国", "法国", 55, 48);
-    选择_英国 = country("选择_英国", "英国", 103, 48);
-    选择_德国 = country("选择_德国", "德国", 151, 48);
-    选择_韩国 = country("选择_韩国", "韩国", 199, 48);
-    选择_苏联 = country("选择_苏联", "苏联", 247, 48);
-    选择_古巴 = country("选择_古巴", "古巴", 295, 48);
-    选择_伊拉克 = country("选择_伊拉克", "伊拉克", 343, 56);
-    选择_利比亚 = country("选择_利比亚", "利比亚", 398, 56);
-    选择_尤里 = country("选择_尤里", "尤里", 460, 48);
+    选择_美国 = country("选择_美国", tr("美国"), 7, 48);
+    选择_法国 = country("选择_法国", tr("法国"), 55, 48);
+    选择_英国 = country("选择_英国", tr("英国"), 103, 48);
+    选择_德国 = country("选择_德国", tr("德国"), 151, 48);
+    选择_韩国 = country("选择_韩国", tr("韩国"), 199, 48);
+    选择_苏联 = country("选择_苏联", tr("苏联"), 247, 48);
+    选择_古巴 = country("选择_古巴", tr("古巴"), 295, 48);
+    选择_伊拉克 = country("选择_伊拉克", tr("伊拉克"), 343, 56);
+    选择_利比亚 = country("选择_利比亚", tr("利比亚"), 398, 56);
+    选择_尤里 = country("选择_尤里", tr("尤里"), 460, 48);
     其他国家_编辑框 = MakeControl<QLineEdit>(分组框, "其他国家_编辑框", 514, 22, 100, 19);
     其他国家_编辑框->setReadOnly(true);
-    其他国家_编辑框->setText(QStringLiteral("其他国家信息..."));
+    其他国家_编辑框->setText(tr("其他国家信息..."));
     // The button covers the box's right end; a slightly smaller font keeps the whole text
     // visible left of it.
     QFont small = 其他国家_编辑框->font();
@@ -49,7 +49,7 @@ void OwnersPanel::BuildOwners(QWidget* page) {
     // Taking no focus, a click on it while the list is open does not first close the list.
     其他国家_按钮->setFocusPolicy(Qt::NoFocus);
     其他国家_按钮->setEnabled(false);
-    按钮_反选国家 = MakeControl<QPushButton>(分组框, "按钮_反选国家", QStringLiteral("反选"), 558, 0, 56, 19);
+    按钮_反选国家 = MakeControl<QPushButton>(分组框, "按钮_反选国家", tr("反选"), 558, 0, 56, 19);
 
     QObject::connect(按钮_反选国家, &QPushButton::clicked, page, [this] { InvertCountriesClicked(); });
     QObject::connect(其他国家_按钮, &QToolButton::clicked, page, [this] { OtherCountriesClicked(); });
@@ -58,7 +58,7 @@ void OwnersPanel::BuildOwners(QWidget* page) {
 void OwnersPanel::BuildOtherCountriesList(QWidget* page) {
     // Countries without a name of ours; shown over the form by 其他国家_按钮.
     其他国家列表 = MakeControl<QListWidget>(page, "其他国家列表", 639, 44, 127, 83);
-    其他国家列表->addItem(QStringLiteral("China-中国"));
+    其他国家列表->addItem(tr("China-中国"));
     其他国家列表->hide();
     其他国家列表->installEventFilter(window_);
 }

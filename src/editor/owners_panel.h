@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 #include "store/gbk_text.h"
 
 class QCheckBox;
@@ -20,6 +22,9 @@ class QWidget;
 namespace qm {
 
 class OwnersPanel {
+    // tr(): its texts are looked up under the class name.
+    Q_DECLARE_TR_FUNCTIONS(OwnersPanel)
+
 public:
     // window: the editor window, whose event filter passes events to OtherCountriesEvent.
     explicit OwnersPanel(QWidget* window) : window_(window) {}

@@ -15,19 +15,19 @@
 namespace qm {
 
 void PrerequisitesPanel::BuildPrerequisites(QWidget* page) {
-    FieldLabel(page, "标签_生产前提", QStringLiteral("生产前提："), 218, 63, 16);
+    FieldLabel(page, "标签_生产前提", tr("生产前提："), 218, 63, 16);
     编辑框_生产前提 = MakeControl<QLineEdit>(page, "编辑框_生产前提", 218, 63, 281, 16);
     编辑框_生产前提->setReadOnly(true);
     编辑框_前提说明 = MakeControl<QPlainTextEdit>(page, "编辑框_前提说明", 218, 78, 281, 35);
     编辑框_前提说明->setReadOnly(true);
-    FieldLabel(page, "标签_前提单位", QStringLiteral("前提单位："), 218, 119, 20);
+    FieldLabel(page, "标签_前提单位", tr("前提单位："), 218, 119, 20);
     组合框_前提选择 = DropDownList(page, "组合框_前提选择", 218, 119, 281, 20);
-    按钮_增加前提 = MakeControl<QPushButton>(page, "按钮_增加前提", QStringLiteral("增加该前提"), 505, 119, 114, 22);
+    按钮_增加前提 = MakeControl<QPushButton>(page, "按钮_增加前提", tr("增加该前提"), 505, 119, 114, 22);
     组合框_要删除项目 = DropDownList(page, "组合框_要删除项目", 505, 62, 114, 20);
-    组合框_要删除项目->addItem(QStringLiteral("选择要删除的..."));
+    组合框_要删除项目->addItem(tr("选择要删除的..."));
     组合框_要删除项目->setCurrentIndex(0);
     组合框_要删除项目->setEnabled(false);
-    按钮_删除前提 = MakeControl<QPushButton>(page, "按钮_删除前提", QStringLiteral("删除选中"), 505, 90, 114, 22);
+    按钮_删除前提 = MakeControl<QPushButton>(page, "按钮_删除前提", tr("删除选中"), 505, 90, 114, 22);
     按钮_删除前提->setEnabled(false);
 
     QObject::connect(按钮_增加前提, &QPushButton::clicked, page, [this] { AddPrerequisiteClicked(); });
@@ -39,15 +39,17 @@ Text PrerequisitesPanel::PrerequisiteName(const Text& id) const {
 }
 
 void PrerequisitesPanel::ShowPrerequisites() {
-    Text explanation;
+    static const Text kUnknown = Gbk("未知");
+    QStringList names;
     QStringList items;
     for (const Text& piece : ListPieces(QtToGbk(编辑框_生产前提->text()))) {
         const Text name = PrerequisiteName(piece);
-        if (!explanation.empty()) explanation += ",";
-        explanation += name;
-        items.push_back(GbkToQt(piece + "-" + name));
+        // An ID no building has shows the word for unknown in the program's language.
+        const bool unknown = name == kUnknown;
+        names.push_back(unknown ? tr("未知") : GbkToQt(name));
+        items.push_back(unknown ? GbkToQt(piece + "-") + tr("未知") : GbkToQt(piece + "-" + name));
     }
-    编辑框_前提说明->setPlainText(GbkToQt(explanation));
+    编辑框_前提说明->setPlainText(names.join(QLatin1Char(',')));
     组合框_要删除项目->clear();
     AppendItems(组合框_要删除项目, items);
 }
@@ -73,7 +75,7 @@ void PrerequisitesPanel::EnablePrerequisites() {
 void PrerequisitesPanel::AddPrerequisiteClicked() {
     const int chosen = 组合框_前提选择->currentIndex();
     if (chosen < 0) {
-        services_.prompts->Message(QStringLiteral("前提因数不能为空！"), PromptIcon::None);
+        services_.prompts->Message(tr("前提因数不能为空！"), PromptIcon::None);
         return;
     }
     const TextList parts = SplitText(QtToGbk(组合框_前提选择->itemText(chosen)), "-");
@@ -85,8 +87,8 @@ void PrerequisitesPanel::AddPrerequisiteClicked() {
     if (!prerequisites.empty()) {
         for (const Text& piece : ListPieces(prerequisites)) {
             if (EqualsNoCase(piece, id)) {
-                services_.prompts->Message(QStringLiteral("已存在的项目！"), PromptIcon::Information,
-                                           QStringLiteral("错误！"));
+                services_.prompts->Message(tr("已存在的项目！"), PromptIcon::Information,
+                                           tr("错误！"));
                 return;
             }
         }
@@ -107,7 +109,7 @@ void PrerequisitesPanel::DeletePrerequisiteClicked() {
     const TextList parts = SplitText(QtToGbk(组合框_要删除项目->itemText(chosen)), "-");
     const Text id = parts.empty() ? Text() : parts[0];
     if (!services_.prompts->Question(
-            QStringLiteral("您确定删除") + GbkToQt(id) + QStringLiteral("这项前提吗？"),
+            tr("您确定删除%1这项前提吗？").arg(GbkToQt(id)),
             PromptIcon::Information, QStringLiteral("OK")))
         return;
 
@@ -124,7 +126,7 @@ void PrerequisitesPanel::DeletePrerequisiteClicked() {
     }
     编辑框_生产前提->setText(GbkToQt(RemoveListPiece(prerequisites, index)));
     ShowPrerequisites();
-    services_.prompts->Message(QStringLiteral("删除成功！"), PromptIcon::Information,
+    services_.prompts->Message(tr("删除成功！"), PromptIcon::Information,
                                QStringLiteral("OK"));
 }
 

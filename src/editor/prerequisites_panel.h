@@ -2,6 +2,8 @@
 // Chinese names, the building list to add one from and the list of pieces to delete one from.
 #pragma once
 
+#include <QCoreApplication>
+
 #include "store/gbk_text.h"
 #include "ui/services.h"
 
@@ -16,6 +18,9 @@ namespace qm {
 struct Catalogues;
 
 class PrerequisitesPanel {
+    // tr(): its texts are looked up under the class name.
+    Q_DECLARE_TR_FUNCTIONS(PrerequisitesPanel)
+
 public:
     // The names come from the catalogues' building list as it is when they are shown.
     PrerequisitesPanel(const Services& services, const Catalogues& catalogues)

@@ -49,15 +49,6 @@ bool ItemIdMatches(const QString& item, const QString& upperId) {
 // a "-" itself is found again and saved back unchanged.
 constexpr int kWholeIdRole = Qt::UserRole + 1;
 
-const QString kLeaveQuestion = QStringLiteral("当前单位的修改还没有保存！\r\n\r\n是否保存？");
-const QString kLeaveQuestionFileChanged = QStringLiteral(
-    "当前单位的修改还没有保存！\r\n\r\n规则文件在载入该单位之后有了改动（另一个程序或窗口）。"
-    "保存只写入您修改过的键，文件中的其他改动会保留。\r\n\r\n是否保存？");
-// %1 the unit, %2 its keys changed both in the form and in the file.
-const QString kOverwriteQuestion = QStringLiteral(
-    "规则文件中单位 %1 的这些键在载入之后已被改动：%2\r\n\r\n"
-    "保存会用表单中的值覆盖文件中的新值。是否覆盖？");
-
 }  // namespace
 
 void UnitFormPanel::BuildForm(QWidget* page) {
@@ -67,50 +58,50 @@ void UnitFormPanel::BuildForm(QWidget* page) {
     图片模型_编辑框->hide();
 
     // Numbers.
-    FieldLabel(page, "标签_成本", QStringLiteral("生产成本："), 218, 147, 16);
+    FieldLabel(page, "标签_成本", tr("生产成本："), 218, 147, 16);
     编辑框_成本 = NumberBox(page, "编辑框_成本", 218, 147, 63, 16);
-    FieldLabel(page, "标签_生命", QStringLiteral("单位生命："), 348, 147, 16);
+    FieldLabel(page, "标签_生命", tr("单位生命："), 348, 147, 16);
     编辑框_生命 = NumberBox(page, "编辑框_生命", 348, 147, 63, 16);
-    标签_速度_电量 = FieldLabel(page, "标签_速度_电量", QStringLiteral("移动速度："), 478, 147, 16);
+    标签_速度_电量 = FieldLabel(page, "标签_速度_电量", tr("移动速度："), 478, 147, 16);
     编辑框_速度 = NumberBox(page, "编辑框_速度", 478, 147, 63, 16);
-    FieldLabel(page, "标签_视野", QStringLiteral("视野范围："), 218, 169, 16);
+    FieldLabel(page, "标签_视野", tr("视野范围："), 218, 169, 16);
     编辑框_视野 = NumberBox(page, "编辑框_视野", 218, 169, 63, 16);
-    标签_占位_距离 = FieldLabel(page, "标签_占位_距离", QStringLiteral("占位大小："), 348, 169, 16);
+    标签_占位_距离 = FieldLabel(page, "标签_占位_距离", tr("占位大小："), 348, 169, 16);
     编辑框_占位 = NumberBox(page, "编辑框_占位", 348, 169, 63, 16);
-    FieldLabel(page, "标签_容量", QStringLiteral("装载容量："), 478, 169, 16);
+    FieldLabel(page, "标签_容量", tr("装载容量："), 478, 169, 16);
     编辑框_容量 = NumberBox(page, "编辑框_容量", 478, 169, 63, 16);
-    选择框_移动攻击 = MakeControl<QCheckBox>(page, "选择框_移动攻击", QStringLiteral("是否可以移动攻击"), 261, 194, 117, 14);
-    选择框_限制数量 = MakeControl<QCheckBox>(page, "选择框_限制数量", QStringLiteral("限制制造量："), 388, 194, 92, 14);
+    选择框_移动攻击 = MakeControl<QCheckBox>(page, "选择框_移动攻击", tr("是否可以移动攻击"), 261, 194, 117, 14);
+    选择框_限制数量 = MakeControl<QCheckBox>(page, "选择框_限制数量", tr("限制制造量："), 388, 194, 92, 14);
     编辑框_限制数量 = NumberBox(page, "编辑框_限制数量", 478, 192, 63, 16);
     EnableBuildLimit(false);
 
     // Weapons and lists.
-    FieldLabel(page, "标签_主武器", QStringLiteral("主要武器："), 218, 214, 20);
+    FieldLabel(page, "标签_主武器", tr("主要武器："), 218, 214, 20);
     组合框_主武器 = DropDownList(page, "组合框_主武器", 218, 214, 163, 20);
-    FieldLabel(page, "标签_辅武器", QStringLiteral("辅助武器："), 454, 214, 20);
+    FieldLabel(page, "标签_辅武器", tr("辅助武器："), 454, 214, 20);
     组合框_辅武器 = DropDownList(page, "组合框_辅武器", 454, 214, 163, 20);
-    FieldLabel(page, "标签_主升级", QStringLiteral("升级武器："), 218, 240, 20);
+    FieldLabel(page, "标签_主升级", tr("升级武器："), 218, 240, 20);
     组合框_主升级 = DropDownList(page, "组合框_主升级", 218, 240, 163, 20);
-    FieldLabel(page, "标签_辅升级", QStringLiteral("升级武器："), 454, 240, 20);
+    FieldLabel(page, "标签_辅升级", tr("升级武器："), 454, 240, 20);
     组合框_辅升级 = DropDownList(page, "组合框_辅升级", 454, 240, 163, 20);
-    FieldLabel(page, "标签_死亡武器", QStringLiteral("死亡武器："), 218, 266, 20);
+    FieldLabel(page, "标签_死亡武器", tr("死亡武器："), 218, 266, 20);
     组合框_死亡武器 = DropDownList(page, "组合框_死亡武器", 218, 266, 163, 20);
-    组合框_死亡武器->addItem(QStringLiteral("None-无"));
-    FieldLabel(page, "标签_装甲", QStringLiteral("装甲类型："), 454, 266, 20);
+    组合框_死亡武器->addItem(tr("None-无"));
+    FieldLabel(page, "标签_装甲", tr("装甲类型："), 454, 266, 20);
     组合框_装甲 = DropDownList(page, "组合框_装甲", 454, 266, 163, 20);
-    组合框_装甲->addItems({QStringLiteral("none-无盔甲"), QStringLiteral("wood-木甲"),
-                           QStringLiteral("flak-英雄盔甲"), QStringLiteral("light-轻型装甲"),
-                           QStringLiteral("medium-中型装甲"), QStringLiteral("Plate-重型盔甲"),
-                           QStringLiteral("heavy-重型装甲"), QStringLiteral("steel-钢盔"),
-                           QStringLiteral("special_1-特殊装甲1"), QStringLiteral("special_2-特殊装甲2")});
-    FieldLabel(page, "标签_科技", QStringLiteral("科技等级："), 218, 294, 20);
+    组合框_装甲->addItems({tr("none-无盔甲"), tr("wood-木甲"),
+                           tr("flak-英雄盔甲"), tr("light-轻型装甲"),
+                           tr("medium-中型装甲"), tr("Plate-重型盔甲"),
+                           tr("heavy-重型装甲"), tr("steel-钢盔"),
+                           tr("special_1-特殊装甲1"), tr("special_2-特殊装甲2")});
+    FieldLabel(page, "标签_科技", tr("科技等级："), 218, 294, 20);
     组合框_科技 = DropDownList(page, "组合框_科技", 218, 294, 163, 20);
-    组合框_科技->addItem(QStringLiteral("1(建议)"), 1);
+    组合框_科技->addItem(tr("1(建议)"), 1);
     for (int level = 2; level <= 9; ++level) 组合框_科技->addItem(QString::number(level), level);
-    组合框_科技->addItem(QStringLiteral("-1(不可建造)"), -1);
-    FieldLabel(page, "标签_仅拥有", QStringLiteral("仅谁拥有："), 454, 294, 20);
+    组合框_科技->addItem(tr("-1(不可建造)"), -1);
+    FieldLabel(page, "标签_仅拥有", tr("仅谁拥有："), 454, 294, 20);
     组合框_仅拥有 = DropDownList(page, "组合框_仅拥有", 454, 294, 163, 20);
-    组合框_仅拥有->addItem(QStringLiteral("不设定-None"));
+    组合框_仅拥有->addItem(tr("不设定-None"));
     for (QComboBox* list : {组合框_死亡武器, 组合框_装甲, 组合框_科技, 组合框_仅拥有})
         list->setCurrentIndex(-1);
 
@@ -120,8 +111,8 @@ void UnitFormPanel::BuildForm(QWidget* page) {
     单位图片->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     OfferCameoSourceChoice(单位图片);
     进度条2 = MakeSeparatorLine(page, "进度条2", 159, 326, 456, 2);
-    按钮_重置内容 = MakeControl<QPushButton>(page, "按钮_重置内容", QStringLiteral("重置"), 391, 333, 72, 22);
-    按钮_保存单位 = MakeControl<QPushButton>(page, "按钮_保存单位", QStringLiteral("保存该单位的修改"), 495, 333, 120, 22);
+    按钮_重置内容 = MakeControl<QPushButton>(page, "按钮_重置内容", tr("重置"), 391, 333, 72, 22);
+    按钮_保存单位 = MakeControl<QPushButton>(page, "按钮_保存单位", tr("保存该单位的修改"), 495, 333, 120, 22);
 
     QObject::connect(选择框_限制数量, &QCheckBox::clicked, page,
                      [this] { EnableBuildLimit(选择框_限制数量->isChecked()); });
@@ -142,8 +133,8 @@ void UnitFormPanel::EnableBuildLimit(bool on) {
 void UnitFormPanel::ShowCategoryFields(const Text& category) {
     const bool building = category == kBuildingTypes;
     选择框_移动攻击->setEnabled(!building);
-    标签_速度_电量->setText(building ? QStringLiteral("建筑耗电：") : QStringLiteral("移动速度："));
-    标签_占位_距离->setText(building ? QStringLiteral("建筑距离：") : QStringLiteral("占位大小："));
+    标签_速度_电量->setText(building ? tr("建筑耗电：") : tr("移动速度："));
+    标签_占位_距离->setText(building ? tr("建筑距离：") : tr("占位大小："));
     if (category == kInfantryTypes) {
         编辑框_容量->setEnabled(false);
         SetEditBackground(编辑框_容量, kDisabledBoxGrey);
@@ -366,9 +357,13 @@ bool UnitFormPanel::SaveLoadedUnit() {
     if (elsewhere)
         for (const Text& key : elsewhere->ChangedOutside()) both.push_back(key);
     if (!both.empty() &&
-        !services_.prompts->Question(kOverwriteQuestion.arg(unit, GbkToQt(JoinText(both, ", "))),
-                                     PromptIcon::Warning)) {
-        SayStatus(QStringLiteral("没有保存 %1：文件中的新值保留，表单中的修改还在。").arg(unit));
+        !services_.prompts->Question(
+            // %1 the unit, %2 its keys changed both in the form and in the file.
+            tr("规则文件中单位 %1 的这些键在载入之后已被改动：%2\r\n\r\n"
+               "保存会用表单中的值覆盖文件中的新值。是否覆盖？")
+                .arg(unit, GbkToQt(JoinText(both, ", "))),
+            PromptIcon::Warning)) {
+        SayStatus(tr("没有保存 %1：文件中的新值保留，表单中的修改还在。").arg(unit));
         return false;
     }
     // The unit's other edits go into the same batch: one replacement of the file.
@@ -389,17 +384,17 @@ bool UnitFormPanel::SaveLoadedUnit() {
         RememberFile();
         services_.sounds->Play(Sound::Success);
         if (mine.empty() && other == 0) {
-            SayStatus(QStringLiteral("%1 没有改动，文件未写入。").arg(unit));
+            SayStatus(tr("%1 没有改动，文件未写入。").arg(unit));
         } else {
-            QString said = QStringLiteral("已保存 %1：写入 %2 个键。")
-                               .arg(unit, QString::number(static_cast<int>(mine.size()) + other));
-            if (fileChanged) said += QStringLiteral("规则文件在载入之后的其他改动已保留。");
-            SayStatus(said);
+            const QString count = QString::number(static_cast<int>(mine.size()) + other);
+            SayStatus((fileChanged ? tr("已保存 %1：写入 %2 个键。规则文件在载入之后的其他改动已保留。")
+                                   : tr("已保存 %1：写入 %2 个键。"))
+                          .arg(unit, count));
         }
         return true;
     }
-    ReportWriteFailure(services_, QStringLiteral("保存失败！"));
-    SayStatus(QStringLiteral("没有保存 %1：写入失败，表单中的修改还在。").arg(unit));
+    ReportWriteFailure(services_, tr("保存失败！"));
+    SayStatus(tr("没有保存 %1：写入失败，表单中的修改还在。").arg(unit));
     return false;
 }
 
@@ -407,7 +402,10 @@ bool UnitFormPanel::LeaveUnit() {
     if (elsewhere) elsewhere->BeforeLeave();
     const bool otherEdits = unitLoaded_ && elsewhere && elsewhere->PendingKeys() > 0;
     if (!FormChanged() && !otherEdits) return true;
-    const QString question = FileChangedSinceLoad() ? kLeaveQuestionFileChanged : kLeaveQuestion;
+    const QString question = FileChangedSinceLoad()
+        ? tr("当前单位的修改还没有保存！\r\n\r\n规则文件在载入该单位之后有了改动（另一个程序或窗口）。"
+             "保存只写入您修改过的键，文件中的其他改动会保留。\r\n\r\n是否保存？")
+        : tr("当前单位的修改还没有保存！\r\n\r\n是否保存？");
     if (!services_.prompts->Question(question, PromptIcon::Information)) {
         unitLoaded_ = false;  // the edits are dropped
         if (elsewhere) elsewhere->DropEdits();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "store/file_stamp.h"
@@ -49,6 +50,9 @@ public:
 };
 
 class UnitFormPanel {
+    // tr(): its texts are looked up under the class name.
+    Q_DECLARE_TR_FUNCTIONS(UnitFormPanel)
+
 public:
     UnitFormPanel(const Services& services, RulesDocument& rules, OwnersPanel& owners,
                   PrerequisitesPanel& prerequisites, AbilitiesPanel& abilities)

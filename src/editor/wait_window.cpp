@@ -25,7 +25,7 @@ WaitWindow::WaitWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     图片框1->setMovie(动画);
     动画->start();
 
-    标签1 = MakeControl<QLabel>(this, "标签1", QStringLiteral("请稍等..."), 88, 13, 184, 32);
+    标签1 = MakeControl<QLabel>(this, "标签1", tr("请稍等..."), 88, 13, 184, 32);
     标签1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
