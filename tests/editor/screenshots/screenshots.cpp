@@ -2,6 +2,7 @@
 // welcome page, each category with a unit loaded, the other-countries list open, the wait
 // window, the restore window, and the check window with a unit it leads to. Works on a
 // temporary program folder; run it on a real display or under Xvfb: editor_screenshots OUTPUT_DIR.
+// In English with QUILLMERE_SCREENSHOT_LANGUAGE=en.
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -17,6 +18,7 @@
 
 #include "ui/application.h"
 #include "support/scripted_services.h"
+#include "ui/language.h"
 #include "ui/skin.h"
 #include "catalogue/picture_package.h"
 #include "editor/check_window.h"
@@ -49,6 +51,13 @@ void SelectUnit(qm::EditorWindow& editor, const char* id) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!tool.Start(app, argc, argv, "editor_screenshots")) return 2;
+    // QUILLMERE_SCREENSHOT_LANGUAGE=en: the windows in English, from the build's translations.
+    if (qgetenv("QUILLMERE_SCREENSHOT_LANGUAGE") == "en" &&
+        !qm::ApplyLanguage(app, qm::Language::English,
+                           QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) {
+        std::fprintf(stderr, "no English translation beside the program\n");
+        return 2;
+    }
 
     qmtest::TempDir program;
     qm::SetProgramDirectoryForTests(program.path());
