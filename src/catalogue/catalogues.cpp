@@ -12,6 +12,7 @@
 #include "store/game_value.h"
 #include "store/line_scan.h"
 #include "store/profile_scan.h"
+#include "store/program_language.h"
 #include "store/registry.h"
 #include "store/settings.h"
 
@@ -219,10 +220,22 @@ Catalogues MakeCatalogues(const std::string& rulesPath, int version, const Strin
 
     c.CountryItems = TableItems(CountryTable(version));
     c.OtherCountries = UnknownCountries(f, CountryTable(version), strings);
-    c.CountryItems.insert(c.CountryItems.end(), c.OtherCountries.begin(), c.OtherCountries.end());
-
     c.WeaponItems = SplitText(WeaponTable(), WeaponSeparator());
-    c.WeaponItems.insert(c.WeaponItems.end(), f.weapons.begin(), f.weapons.end());
+    if (CurrentLanguage() == Language::English) {
+        // The built-in tables only give the IDs; the names are the game's and the file's.
+        for (Text& item : c.CountryItems) {
+            const Text id = ItemId(item);
+            item = DisplayItem(id, nullptr, f.OwnOf(id), strings);
+        }
+        for (Text& item : c.WeaponItems) item = ItemId(item);
+        for (const Text& item : f.weapons) {
+            const bool unknown = EndsWith(item, UnknownName());
+            c.WeaponItems.push_back(unknown ? item.substr(0, item.size() - UnknownName().size()) : item);
+        }
+    } else {
+        c.WeaponItems.insert(c.WeaponItems.end(), f.weapons.begin(), f.weapons.end());
+    }
+    c.CountryItems.insert(c.CountryItems.end(), c.OtherCountries.begin(), c.OtherCountries.end());
     return c;
 }
 

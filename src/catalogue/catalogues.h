@@ -1,7 +1,9 @@
 // Display lists: the units each registry of a rules file lists, each as "ID-名称" named by
 // DisplayItem (unit_names.h): the built-in name tables first, then the game's string table, the
 // registry comment and the unit's "Name=", else "ID-未知"; and the item lists the editor puts
-// into its combo boxes. Plain data; the windows only copy these into their controls.
+// into its combo boxes. Plain data; the windows only copy these into their controls. In English
+// the built-in tables give IDs only: units and countries are named as DisplayItem names them in
+// English, weapons are their bare IDs.
 #pragma once
 
 #include <string>

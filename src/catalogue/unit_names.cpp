@@ -2,6 +2,8 @@
 
 #include <iconv.h>
 
+#include "store/program_language.h"
+
 namespace qm {
 
 namespace {
@@ -92,21 +94,27 @@ Text TableName(const Text& label, const StringLookup& strings) {
 }  // namespace
 
 OwnNames OwnNamesOf(const Text& id, const Text& uiName, const Text& comment, const Text& name) {
-    OwnNames own{uiName, {}};
+    OwnNames own{uiName, {}, CleanName(name)};
+    // "Name=YuriCountry" in the section YuriCountry says nothing the ID does not.
+    if (EqualsNoCase(own.givenName, id)) own.givenName.clear();
     // "PVA ;PVA-志愿军" names the unit by the text after its own ID.
     std::string_view c = comment;
     if (StartsWith(c, id + "-")) c.remove_prefix(id.size() + 1);
     own.fileName = CleanName(c);
-    if (own.fileName.empty()) {
-        // "Name=YuriCountry" in the section YuriCountry says nothing the ID does not.
-        own.fileName = CleanName(name);
-        if (EqualsNoCase(own.fileName, id)) own.fileName.clear();
-    }
+    if (own.fileName.empty()) own.fileName = own.givenName;
     return own;
 }
 
 Text DisplayItem(const Text& id, const Text* builtIn, const OwnNames* own,
                  const StringLookup& strings) {
+    if (CurrentLanguage() == Language::English) {
+        if (own) {
+            const Text fromTable = TableName(own->uiName, strings);
+            if (!fromTable.empty()) return id + "-" + fromTable;
+            if (!own->givenName.empty()) return id + "-" + own->givenName;
+        }
+        return id;
+    }
     if (builtIn) {
         // A table row that calls its unit "未知" names nothing.
         const size_t dash = FindBytes(*builtIn, "-");

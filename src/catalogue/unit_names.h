@@ -2,6 +2,8 @@
 // name is named by what the game and the mod say about it: the game's string table value of its
 // "UIName", the Chinese comment after its registry entry ("171=PVA ;志愿军"), its own "Name=",
 // in that order, else "未知". Every list of the program takes its names from DisplayItem.
+// In English (CurrentLanguage()) the built-in Chinese tables and comments name nothing: an ID is
+// named by the string table's value of its "UIName", else its own "Name=", else it stands alone.
 #pragma once
 
 #include <functional>
@@ -21,6 +23,7 @@ using StringLookup = std::function<std::optional<std::string>(std::string_view l
 struct OwnNames {
     Text uiName;    // "UIName" of the ID's section, comment cut: a string table label (file bytes)
     Text fileName;  // the name the file gives, ready to show; empty when it gives none
+    Text givenName;  // its own "Name=", ready to show; empty when missing or only the ID again
 };
 
 // The OwnNames of an ID from its section's "UIName" and "Name" values (comments cut) and the
@@ -30,9 +33,11 @@ OwnNames OwnNamesOf(const Text& id, const Text& uiName, const Text& comment, con
 
 // The display item of an ID. builtIn is the item a built-in table gives the ID, or null; it is
 // kept unless its name is "未知" and something else names the ID. Without a built-in item the
-// name is the first of: the string table's value of own->uiName, own->fileName, "未知". A name
-// is shown on one line and an ASCII "-" inside it becomes a full-width "－", so every reader
-// that takes the name part up to a further "-" sees the whole name.
+// name is the first of: the string table's value of own->uiName, own->fileName, "未知". In
+// English builtIn is passed over and the item is the ID with the first of the string table's
+// value of own->uiName and own->givenName, else the bare ID. A name is shown on one line and
+// an ASCII "-" inside it becomes a full-width "－", so every reader that takes the name part up
+// to a further "-" sees the whole name.
 Text DisplayItem(const Text& id, const Text* builtIn, const OwnNames* own,
                  const StringLookup& strings);
 

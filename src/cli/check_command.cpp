@@ -2,6 +2,7 @@
 // --summary one line for each message and value with the number of places.
 #include <algorithm>
 
+#include "cli/cli_language.h"
 #include "cli/commands.h"
 #include "gamedata/cameo_check.h"
 #include "store/file_services.h"
@@ -25,11 +26,14 @@ int RunCheck(const Args& args) {
     for (qm::RulesFinding& f : qm::CameoFindingsInFolder(a[0], qm::FolderOf(a[0]), GameOfWord(a[1])))
         findings.push_back(std::move(f));
     if (summary) {
-        for (const qm::FindingGroup& g : qm::GroupFindings(findings))
+        for (qm::FindingGroup& g : qm::GroupFindings(findings)) {
+            g.message = CoreText(qm::kRulesCheckContext, g.message);
             PrintLine(qm::GbkToUtf8(qm::GroupLine(g)));
+        }
     } else {
         for (const qm::RulesFinding& f : findings)
-            PrintLine(qm::GbkToUtf8(f.section + "\t" + f.key + "\t" + f.value + "\t" + f.message));
+            PrintLine(qm::GbkToUtf8(f.section + "\t" + f.key + "\t" + f.value + "\t" +
+                                    CoreText(qm::kRulesCheckContext, f.message)));
     }
     return findings.empty() ? 0 : kFound;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "cli/cli_language.h"
 #include "cli/commands.h"
 #include "store/backups.h"
 
@@ -91,5 +92,6 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     qm::SetBackupPolicy(qm::CommandLineBackupPolicy());
+    qmcli::UseLocaleLanguage();
     return Finish(Run(argc, argv));
 }

@@ -7,6 +7,7 @@
 
 #include "catalogue/catalogues.h"
 #include "ui/controls.h"
+#include "ui/core_text.h"
 #include "ui/qt_text.h"
 #include "store/finding_groups.h"
 #include "ui/unit_pictures.h"
@@ -58,7 +59,7 @@ void CheckWindow::RunCheck() {
     QList<QTreeWidgetItem*> rows;
     rows.reserve(static_cast<qsizetype>(groups.size()));
     for (const FindingGroup& g : groups) {
-        QString title = GbkToQt(g.message);
+        QString title = CoreText(kRulesCheckContext, g.message);
         if (!g.value.empty()) title += QLatin1Char(' ') + GbkToQt(g.value);
         title += QStringLiteral(" (%1)").arg(g.places.size());
         auto* group = new QTreeWidgetItem({title});
@@ -74,7 +75,7 @@ void CheckWindow::RunCheck() {
                 if (!name.empty()) unit += "-" + name;
             }
             auto* place = new QTreeWidgetItem(
-                {GbkToQt(unit), GbkToQt(f.key), GbkToQt(f.value), GbkToQt(f.message)});
+                {GbkToQt(unit), GbkToQt(f.key), GbkToQt(f.value), CoreText(kRulesCheckContext, f.message)});
             place->setData(0, kFindingRole, static_cast<int>(index));
             places.push_back(place);
         }

@@ -23,6 +23,7 @@
 #include "newunit/new_unit_window.h"
 #include "store/file_services.h"
 #include "store/file_stamp.h"
+#include "store/program_language.h"
 #include "store/settings.h"
 #include "ui/qt_text.h"
 #include "ui/window_globals.h"
@@ -69,22 +70,25 @@ QList<QTreeWidgetItem*> UnitRows(const TextList& list) {
     return rows;
 }
 
-// The rules file and string table the program's catalogues were last built from: while both
-// are as they were, a refresh has nothing to build.
+// The rules file, string table and language the program's catalogues were last built from:
+// while all are as they were, a refresh has nothing to build.
 struct BuiltFrom {
     std::string path;
     int version = 0;
+    Language language = Language::Chinese;  // the names differ by language
     FileStamp stamp;
     std::shared_ptr<const StringTable> strings;
 
     static BuiltFrom Now() {
-        BuiltFrom b{ResolvePath(RulesPath), GameVersion, {}, CachedStringTable(StringFolder())};
+        BuiltFrom b{ResolvePath(RulesPath), GameVersion, CurrentLanguage(), {},
+                    CachedStringTable(StringFolder())};
         if (!StampFile(b.path, b.stamp)) b.path.clear();
         return b;
     }
     bool StillHolds() const {
         return !path.empty() && path == ResolvePath(RulesPath) && version == GameVersion &&
-               stamp.StillHolds(path) && strings == CachedStringTable(StringFolder());
+               language == CurrentLanguage() && stamp.StillHolds(path) &&
+               strings == CachedStringTable(StringFolder());
     }
 };
 BuiltFrom& LastBuild() {

@@ -36,6 +36,7 @@
 #include "store/rules_check.h"
 #include "store/settings.h"
 #include "ui/controls.h"
+#include "ui/core_text.h"
 #include "ui/language_menu.h"
 #include "ui/qt_text.h"
 #include "ui/skin.h"
@@ -359,7 +360,7 @@ void EditorWindow::UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previ
     ResetUnitForm(ResetMode::Content);
     const Text item = QtToGbk(current->text(0));
     LoadUnit(CurrentCategory, item);
-    状态条1->showMessage(GbkToQt(UnitFindingsText(RulesPath, GameVersion, CurrentCategory, ItemId(item))));
+    状态条1->showMessage(GbkToQt(UnitFindingsText(RulesPath, GameVersion, CurrentCategory, ItemId(item), CoreTranslator())));
 }
 
 void EditorWindow::SaveClicked() {

@@ -15,6 +15,7 @@
 #include "store/line_scan.h"
 #include "store/settings.h"
 #include "ui/controls.h"
+#include "ui/core_text.h"
 #include "ui/qt_text.h"
 
 namespace qm {
@@ -172,7 +173,7 @@ void KeyTablePage::Fill() {
         表格_全部键->setItem(row, kKey, keyItem);
         表格_全部键->setItem(row, kValue, Cell(GbkToQt(value), editable));
         表格_全部键->setItem(row, kComment, Cell(comment, false));
-        表格_全部键->setItem(row, kDescription, Cell(GbkToQt(KeyDescription(key)), false));
+        表格_全部键->setItem(row, kDescription, Cell(CoreText(kKeyDescriptionContext, KeyDescription(key)), false));
         return row;
     };
     for (const SectionKeyRow& r : shown_.rows) {

@@ -6,6 +6,7 @@
 #include "gamedata/game_files.h"
 #include "store/profile_file.h"
 #include "store/registry.h"
+#include "store/translatable.h"
 
 namespace qm {
 
@@ -21,8 +22,8 @@ std::vector<RulesFinding> CameoFindings(const std::string& rulesPath, CameoLibra
             // Without an art file nothing can be told about any unit.
             if (cameo->status == CameoStatus::NoArtFile) return {};
             if (cameo->status != CameoStatus::MissingFile) continue;
-            findings.push_back({entry.id, "Cameo", cameo->file, Gbk("没有这个图标"), registry,
-                                entry.id});
+            static const Text kNoCameo = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个图标"));
+            findings.push_back({entry.id, "Cameo", cameo->file, kNoCameo, registry, entry.id});
         }
     }
     return findings;

@@ -9,6 +9,10 @@
 
 namespace qm {
 
+// The context under which the descriptions are marked for translation; the windows show a
+// description translated under it.
+inline constexpr const char* kKeyDescriptionContext = "KeyDescriptions";
+
 // The description of a key (ASCII letter case not significant), GBK; empty when the program
 // does not know the key.
 Text KeyDescription(std::string_view key);

@@ -12,41 +12,42 @@
 #include "store/game_value.h"
 #include "store/ini_text.h"
 #include "store/registry.h"
+#include "store/translatable.h"
 
 namespace qm {
 
 namespace {
 
 const Text& NoWeapon() {
-    static const Text t = Gbk("没有这个武器");
+    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个武器"));
     return t;
 }
 const Text& NoBuilding() {
-    static const Text t = Gbk("没有这个建筑");
+    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个建筑"));
     return t;
 }
 const Text& NoCountry() {
-    static const Text t = Gbk("没有这个国家");
+    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个国家"));
     return t;
 }
 const Text& NoUnit() {
-    static const Text t = Gbk("没有这个单位");
+    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个单位"));
     return t;
 }
 const Text& NoSectionOfItsOwn() {
-    static const Text t = Gbk("没有这个单位的段落");
+    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个单位的段落"));
     return t;
 }
 const Text& ListedTwice() {
-    static const Text t = Gbk("重复的单位");
+    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "重复的单位"));
     return t;
 }
 const Text& KeyUsedTwice() {
-    static const Text t = Gbk("重复的编号");
+    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "重复的编号"));
     return t;
 }
 const Text& MissingInclude() {
-    static const Text t = Gbk("找不到包含的文件");
+    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "找不到包含的文件"));
     return t;
 }
 
@@ -404,14 +405,18 @@ std::vector<RulesFinding> CheckRules(const std::string& rulesPath, int version, 
 }
 
 Text UnitFindingsText(const std::string& rulesPath, int version, const Text& registry,
-                      const Text& id) {
-    static const Text kSaid = Gbk("："), kBetween = Gbk("；");
+                      const Text& id, const TextTranslator& translate) {
+    static const Text kFinding = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "%1=%2：%3")),
+                      kBetween = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "；"));
     const auto check = CheckOf(rulesPath, version);
     if (!check || id.empty()) return {};
+    const Text finding = TranslatedText(translate, kRulesCheckContext, kFinding);
+    const Text between = TranslatedText(translate, kRulesCheckContext, kBetween);
     Text text;
     for (const RulesFinding& f : check->UnitFindings(registry, id)) {
-        if (!text.empty()) text += kBetween;
-        text += f.key + "=" + f.value + kSaid + f.message;
+        if (!text.empty()) text += between;
+        text += FillPlaceholders(
+            finding, {f.key, f.value, TranslatedText(translate, kRulesCheckContext, f.message)});
     }
     return text;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "store/gbk_text.h"
+#include "store/translatable.h"
 
 namespace qm {
 
@@ -31,6 +32,9 @@ struct RulesFinding {
     Text registry;
     Text unit;
 };
+
+// The context of the findings' messages (and of the status bar's template) for translation.
+inline constexpr const char* kRulesCheckContext = "RulesCheck";
 
 class RulesCheck;
 
@@ -46,9 +50,10 @@ std::vector<RulesFinding> CheckRules(const std::string& rulesPath, int version,
 
 // What the editor's status bar tells about the unit of a category it has just loaded: each
 // weapon, prerequisite and deploy target that names nothing, as "键=值：消息" joined by "；".
-// Empty when all of them name something or the file cannot be read.
+// Empty when all of them name something or the file cannot be read. translate (when given)
+// turns the template, the separator and the messages into the language shown.
 Text UnitFindingsText(const std::string& rulesPath, int version, const Text& registry,
-                      const Text& id);
+                      const Text& id, const TextTranslator& translate = {});
 
 class RulesCheck {
 public:
