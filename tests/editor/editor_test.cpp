@@ -137,7 +137,9 @@ void EditorTest::Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::
 
 void EditorTest::Select(const std::string& id) {
     QTreeWidget* list = editor->单位列表框;
-    const auto found = list->findItems(QString::fromStdString(id) + "-", Qt::MatchStartsWith);
+    // "ID-name", or the bare ID of a unit without a name in English.
+    auto found = list->findItems(QString::fromStdString(id) + "-", Qt::MatchStartsWith);
+    if (found.isEmpty()) found = list->findItems(QString::fromStdString(id), Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty()) << id << " is not listed";
     list->scrollToItem(found.front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
