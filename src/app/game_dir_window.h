@@ -21,7 +21,7 @@ public:
     explicit GameDirWindow(const Services& services, QWidget* parent = nullptr);
 
     // The file-open dialog's filter: both names, Rules.ini only, Rulesmd.ini only.
-    static const QString kRulesFileFilter;
+    static QString RulesFileFilter();
 
     QFrame* 外形框1;
     QLabel* 标签1;

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "ui/qt_text.h"
 #include "app/window_hub.h"
 #include "store/file_services.h"
+#include "store/program_language.h"
 #include "store/profile_file.h"
 #include "store/settings.h"
 
@@ -23,7 +25,8 @@ namespace qm {
 
 namespace {
 
-const QString kFileExists = QStringLiteral("● 已存在配置文件");
+// The note beside a game version whose rules file is already in the game folder.
+QString FileExistsNote() { return StartWindow::tr("● 已存在配置文件"); }
 
 }  // namespace
 
@@ -39,30 +42,35 @@ StartWindow::StartWindow(const Services& services, QWidget* parent)
     图片框1->setPixmap(QPixmap(QStringLiteral(":/pictures/start_background.jpg")));
     图片框1->setScaledContents(true);
 
-    按钮_新建 = MakeControl<QPushButton>(this, "按钮_新建", QStringLiteral("新建配置"), 169, 127, 96, 32);
-    按钮_修改 = MakeControl<QPushButton>(this, "按钮_修改", QStringLiteral("修改配置"), 169, 169, 96, 32);
-    按钮_修改1 = MakeControl<QPushButton>(this, "按钮_修改1", QStringLiteral("设定游戏目录"), 169, 211, 96, 32);
-    按钮_结束 = MakeControl<QPushButton>(this, "按钮_结束", QStringLiteral("退出程序"), 169, 255, 96, 32);
+    按钮_新建 = MakeControl<QPushButton>(this, "按钮_新建", tr("新建配置"), 169, 127, 96, 32);
+    按钮_修改 = MakeControl<QPushButton>(this, "按钮_修改", tr("修改配置"), 169, 169, 96, 32);
+    按钮_修改1 = MakeControl<QPushButton>(this, "按钮_修改1", tr("设定游戏目录"), 169, 211, 96, 32);
+    按钮_结束 = MakeControl<QPushButton>(this, "按钮_结束", tr("退出程序"), 169, 255, 96, 32);
 
     外形框 = MakeControl<QFrame>(this, "外形框", 73, 56, 304, 136);
     外形框->setFrameShape(QFrame::StyledPanel);
     外形框->setFrameShadow(QFrame::Raised);
     外形框->setAutoFillBackground(true);  // opaque over the picture
     外形框->hide();
-    标签1 = MakeControl<QLabel>(外形框, "标签1", QStringLiteral("请选择您要创建的配置版本！"), 8, 8, 168, 24);
+    标签1 = MakeControl<QLabel>(外形框, "标签1", tr("请选择您要创建的配置版本！"), 8, 8, 168, 24);
     进度条1 = MakeSeparatorLine(外形框, "进度条1", 8, 33, 288, 2);
     进度条2 = MakeSeparatorLine(外形框, "进度条2", 8, 97, 288, 2);
-    单选框1 = MakeControl<QRadioButton>(外形框, "单选框1", QStringLiteral("红色警戒2"), 24, 48, 87, 16);
+    单选框1 = MakeControl<QRadioButton>(外形框, "单选框1", tr("红色警戒2"), 24, 48, 87, 16);
     单选框1->setChecked(true);
     标签ra2 = MakeControl<QLabel>(外形框, "标签ra2", 115, 48, 130, 16);
-    按钮3 = MakeControl<QPushButton>(外形框, "按钮3", QStringLiteral("清除"), 258, 44, 40, 23);
+    按钮3 = MakeControl<QPushButton>(外形框, "按钮3", tr("清除"), 258, 44, 40, 23);
     按钮3->hide();
-    单选框2 = MakeControl<QRadioButton>(外形框, "单选框2", QStringLiteral("尤里的复仇"), 24, 72, 87, 16);
+    单选框2 = MakeControl<QRadioButton>(外形框, "单选框2", tr("尤里的复仇"), 24, 72, 87, 16);
     标签Youli = MakeControl<QLabel>(外形框, "标签Youli", 115, 72, 130, 16);
-    按钮4 = MakeControl<QPushButton>(外形框, "按钮4", QStringLiteral("清除"), 258, 68, 40, 23);
+    按钮4 = MakeControl<QPushButton>(外形框, "按钮4", tr("清除"), 258, 68, 40, 23);
     按钮4->hide();
-    按钮1 = MakeControl<QPushButton>(外形框, "按钮1", QStringLiteral("确定"), 120, 104, 80, 24);
-    按钮2 = MakeControl<QPushButton>(外形框, "按钮2", QStringLiteral("取消"), 216, 104, 80, 24);
+    按钮1 = MakeControl<QPushButton>(外形框, "按钮1", tr("确定"), 120, 104, 80, 24);
+    按钮2 = MakeControl<QPushButton>(外形框, "按钮2", tr("取消"), 216, 104, 80, 24);
+    if (CurrentLanguage() == Language::English) {
+        // "Yuri's Revenge" takes more room than its Chinese name; the notes move right.
+        for (QRadioButton* choice : {单选框1, 单选框2}) choice->resize(103, choice->height());
+        for (QLabel* note : {标签ra2, 标签Youli}) note->setGeometry(130, note->y(), 120, note->height());
+    }
 
     // Four panels side by side, as fixed as the rest of the window. The date and time panel
     // is widened when the font needs more room for the longest date and time.
@@ -83,9 +91,9 @@ StartWindow::StartWindow(const Services& services, QWidget* parent)
         状态条面板[i] = panel;
         x += w;
     }
-    状态条面板[0]->setText(QStringLiteral("时间："));
-    状态条面板[2]->setText(QStringLiteral("作者："));
-    状态条面板[3]->setText(QStringLiteral("Velmora · 反馈请到项目主页"));
+    状态条面板[0]->setText(tr("时间："));
+    状态条面板[2]->setText(tr("作者："));
+    状态条面板[3]->setText(tr("Velmora · 反馈请到项目主页"));
 
     时钟1 = new QTimer(this);
     时钟1->setObjectName(QStringLiteral("时钟1"));
@@ -114,6 +122,9 @@ StartWindow::StartWindow(const Services& services, QWidget* parent)
 }
 
 QString StartWindow::DateTimeText(const QDateTime& when) {
+    if (CurrentLanguage() == Language::English)
+        return QLocale(QLocale::English, QLocale::UnitedStates)
+            .toString(when, QStringLiteral("MMM d, yyyy  HH:mm:ss"));
     const QDate d = when.date();
     const QTime t = when.time();
     QString text = QStringLiteral("%1年%2月%3日").arg(d.year()).arg(d.month()).arg(d.day());
@@ -150,7 +161,7 @@ void StartWindow::ShowCreatePanel() {
     } rows[] = {{1, 标签ra2, 按钮3}, {2, 标签Youli, 按钮4}};
     for (const auto& row : rows) {
         const bool exists = FileExists(GameDirectory + RulesFileName(row.version));
-        row.label->setText(exists ? kFileExists : QString());
+        row.label->setText(exists ? FileExistsNote() : QString());
         row.clear->setVisible(exists);
     }
     外形框->show();
@@ -160,7 +171,7 @@ void StartWindow::ClearRulesFile(int version) {
     const QString name = QString::fromLatin1(RulesFileName(version));
     // Deleting cannot be undone, so it is asked first.
     if (!services_.prompts->Question(
-            QStringLiteral("确定要删除") + name + QStringLiteral("吗？\r\n\r\n删除后无法恢复！"),
+            tr("确定要删除%1吗？\r\n\r\n删除后无法恢复！").arg(name),
             PromptIcon::Warning))
         return;
     RemoveFile(GameDirectory + RulesFileName(version));
@@ -179,9 +190,9 @@ void StartWindow::ConfirmCreate() {
     const std::string path = GameDirectory + RulesFileName(version);
     Prompts& prompts = *services_.prompts;
 
-    bool create = label->text() != kFileExists;
+    bool create = label->text() != FileExistsNote();
     if (!create) {
-        if (!prompts.Question(QStringLiteral("文件已经存在，是否打开修改？\r\n\r\n选择'否'将覆盖原有文件！"),
+        if (!prompts.Question(tr("文件已经存在，是否打开修改？\r\n\r\n选择'否'将覆盖原有文件！"),
                               PromptIcon::Information)) {
             RemoveFile(path);
             clear->hide();
@@ -195,13 +206,13 @@ void StartWindow::ConfirmCreate() {
     if (create) {
         if (!WriteTemplate(version)) {
             const bool exists = FileExists(path);
-            label->setText(exists ? kFileExists : QString());
+            label->setText(exists ? FileExistsNote() : QString());
             clear->setVisible(exists);
-            prompts.Message(QStringLiteral("文件创建失败！\r\n\r\n请检查游戏目录是否存在并且可写。"),
-                            PromptIcon::Warning, QStringLiteral("错误"));
+            prompts.Message(tr("文件创建失败！\r\n\r\n请检查游戏目录是否存在并且可写。"),
+                            PromptIcon::Warning, tr("错误"));
             return;
         }
-        prompts.Message(QStringLiteral("文件已创建，将打开修改界面！"), PromptIcon::Information);
+        prompts.Message(tr("文件已创建，将打开修改界面！"), PromptIcon::Information);
     }
 
     RulesPath = path;
@@ -223,7 +234,7 @@ void StartWindow::SetGameDirectory() {
 }
 
 void StartWindow::ExitProgram() {
-    if (services_.prompts->Question(QStringLiteral("您确定要退出本修改器吗？"), PromptIcon::Question))
+    if (services_.prompts->Question(tr("您确定要退出本修改器吗？"), PromptIcon::Question))
         close();
 }
 

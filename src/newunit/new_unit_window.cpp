@@ -27,6 +27,7 @@
 #include "gamedata/string_table.h"
 #include "store/file_services.h"
 #include "store/profile_file.h"
+#include "store/program_language.h"
 #include "store/registry.h"
 #include "store/rules_document.h"
 #include "store/settings.h"
@@ -39,12 +40,8 @@ Text NewUnitMovement;
 
 namespace {
 
-const QString kChooseAppearance = QStringLiteral("请选择单位外观...");
-const QString kChooseAppearanceFirst =
-    QStringLiteral("请先选择单位外观！\r\n\r\n新单位将使用所选单位的外观。");
-const QString kEditNowQuestion = QStringLiteral(
-    "您必须对新建的单位做修改，否则该单位不能被使用！\r\n\r\n是否现在修改？！\r\n\r\n"
-    "新建的单位将出现在单位列表的最下面！！！");
+// The first item of the appearance list, which chooses none.
+QString ChooseAppearance() { return NewUnitWindow::tr("请选择单位外观..."); }
 
 // The string tables a new label may go into: the loose ones of the game folder that the game
 // version reads (Red Alert 2 its ra2.csf; Yuri's Revenge its ra2md.csf and the engine
@@ -69,21 +66,25 @@ QString AddNewUnitLabel(const Text& id) {
     const std::string label = GbkToUtf8("Name:" + id);
     const QString shown = QString::fromStdString(label);
     if (const std::string* value = CachedStringTable(folder)->Find(label))
-        return QStringLiteral("\r\n\r\n游戏字符串表中已有标签“%1”，游戏中显示为“%2”。")
-            .arg(shown, QString::fromStdString(*value));
+        return QStringLiteral("\r\n\r\n") +
+               NewUnitWindow::tr("游戏字符串表中已有标签“%1”，游戏中显示为“%2”。")
+                   .arg(shown, QString::fromStdString(*value));
     const std::vector<std::string> tables = WritableStringTables(*CachedGameFiles(folder));
     if (tables.empty())
-        return QStringLiteral("\r\n\r\n游戏文件夹中没有可写入的字符串表，游戏会把该单位的名字显示为"
-                              "“MISSING:%1”，直到 mod 的字符串表中加入标签“%1”。")
-            .arg(shown);
+        return QStringLiteral("\r\n\r\n") +
+               NewUnitWindow::tr("游戏文件夹中没有可写入的字符串表，游戏会把该单位的名字显示为"
+                                 "“MISSING:%1”，直到 mod 的字符串表中加入标签“%1”。")
+                   .arg(shown);
     const QString table = QString::fromStdString(FileNameOf(tables.front()));
     std::string why;
     if (!AddStringLabel(tables.front(), label, GbkToUtf8(id), &why))
-        return QStringLiteral("\r\n\r\n无法在字符串表 %1 中加入标签“%2”（%3），游戏会把该单位的名字"
-                              "显示为“MISSING:%2”。")
-            .arg(table, shown, QString::fromStdString(why));
-    return QStringLiteral("\r\n\r\n已在字符串表 %1 中加入标签“%2”，游戏中该单位名为“%3”。")
-        .arg(table, shown, GbkToQt(id));
+        return QStringLiteral("\r\n\r\n") +
+               NewUnitWindow::tr("无法在字符串表 %1 中加入标签“%2”（%3），游戏会把该单位的名字"
+                                 "显示为“MISSING:%2”。")
+                   .arg(table, shown, QString::fromStdString(why));
+    return QStringLiteral("\r\n\r\n") +
+           NewUnitWindow::tr("已在字符串表 %1 中加入标签“%2”，游戏中该单位名为“%3”。")
+               .arg(table, shown, GbkToQt(id));
 }
 
 // A radio button whose caption is one line, as a plain button caption is: line breaks in the
@@ -139,42 +140,46 @@ bool IdInUse(const Text& id) {
 NewUnitWindow::NewUnitWindow(const Services& services, QWidget* parent, EditNewUnit editNow)
     : QDialog(parent), services_(services), editNow_(std::move(editNow)) {
     setObjectName(QStringLiteral("NewUnitWindow"));
-    setWindowTitle(QStringLiteral("新单位设置"));
+    setWindowTitle(tr("新单位设置"));
     // The designed 468x209 includes the frame, which the window system draws here; the
     // client keeps the controls' margins.
     setFixedSize(464, 176);
 
     分组框1 = MakeControl<QGroupBox>(this, "分组框1", 8, 8, 104, 160);
-    分组框1->setTitle(QStringLiteral("单位类型"));
-    单选框_步兵 = MakeControl<QRadioButton>(分组框1, "单选框_步兵", QStringLiteral("步兵单位"), 16, 24, 74, 16);
-    单选框_车辆 = MakeControl<QRadioButton>(分组框1, "单选框_车辆", QStringLiteral("车辆单位"), 16, 48, 74, 16);
-    单选框_船只 = MakeControl<QRadioButton>(分组框1, "单选框_船只", QStringLiteral("船只单位"), 16, 72, 74, 16);
-    单选框_飞行 = MakeControl<QRadioButton>(分组框1, "单选框_飞行", QStringLiteral("飞行单位"), 16, 96, 74, 16);
-    单选框_建筑 = MakeControl<OneLineRadioButton>(分组框1, "单选框_建筑", QStringLiteral("建筑设施\r\n"), 16, 120, 74, 16);
-    标签1 = MakeControl<QLabel>(分组框1, "标签1", QStringLiteral("(不推荐)"), 40, 136, 48, 16);
+    分组框1->setTitle(tr("单位类型"));
+    单选框_步兵 = MakeControl<QRadioButton>(分组框1, "单选框_步兵", tr("步兵单位"), 16, 24, 74, 16);
+    单选框_车辆 = MakeControl<QRadioButton>(分组框1, "单选框_车辆", tr("车辆单位"), 16, 48, 74, 16);
+    单选框_船只 = MakeControl<QRadioButton>(分组框1, "单选框_船只", tr("船只单位"), 16, 72, 74, 16);
+    单选框_飞行 = MakeControl<QRadioButton>(分组框1, "单选框_飞行", tr("飞行单位"), 16, 96, 74, 16);
+    单选框_建筑 = MakeControl<OneLineRadioButton>(分组框1, "单选框_建筑",
+                                                 tr("建筑设施") + QStringLiteral("\r\n"), 16, 120, 74, 16);
+    标签1 = MakeControl<QLabel>(分组框1, "标签1", tr("(不推荐)"), 40, 136, 48, 16);
 
     分组框2 = MakeControl<QGroupBox>(this, "分组框2", 119, 8, 264, 160);
-    标签2 = MakeControl<QLabel>(分组框2, "标签2", QStringLiteral("单位名称："), 8, 16, 56, 16);
+    标签2 = MakeControl<QLabel>(分组框2, "标签2", tr("单位名称："), 8, 16, 56, 16);
     编辑框_新单位名称 = MakeControl<QLineEdit>(分组框2, "编辑框_新单位名称", 67, 16, 86, 16);
-    标签7 = MakeControl<QLabel>(分组框2, "标签7", QStringLiteral("必须为英文或数字"), 157, 16, 98, 16);
-    标签3 = MakeControl<QLabel>(分组框2, "标签3", QStringLiteral("显示在游戏中的名称。"), 66, 37, 117, 13);
-    标签4 = MakeControl<QLabel>(分组框2, "标签4", QStringLiteral("单位外观："), 8, 65, 56, 16);
+    标签7 = MakeControl<QLabel>(分组框2, "标签7", tr("必须为英文或数字"), 157, 16, 98, 16);
+    标签3 = MakeControl<QLabel>(分组框2, "标签3", tr("显示在游戏中的名称。"), 66, 37, 117, 13);
+    标签4 = MakeControl<QLabel>(分组框2, "标签4", tr("单位外观："), 8, 65, 56, 16);
     组合框_外观 = MakeControl<QComboBox>(分组框2, "组合框_外观", 65, 63, 176, 20);
-    组合框_外观->addItem(kChooseAppearance);
-    标签5 = MakeControl<QLabel>(分组框2, "标签5", QStringLiteral("移动方式："), 8, 100, 56, 16);
-    单选框_步行方式 = MakeControl<QRadioButton>(分组框2, "单选框_步行方式", QStringLiteral("步行"), 65, 100, 56, 16);
-    单选框_飞行方式 = MakeControl<QRadioButton>(分组框2, "单选框_飞行方式", QStringLiteral("飞行"), 168, 100, 56, 16);
-    单选框_传送方式 = MakeControl<QRadioButton>(分组框2, "单选框_传送方式", QStringLiteral("超时空传送"), 65, 119, 80, 16);
-    单选框_两栖方式 = MakeControl<QRadioButton>(分组框2, "单选框_两栖方式", QStringLiteral("水陆两栖"), 168, 119, 80, 16);
-    单选框_航行 = MakeControl<QRadioButton>(分组框2, "单选框_航行", QStringLiteral("航行(只能用于船只)"), 65, 139, 176, 16);
+    组合框_外观->addItem(ChooseAppearance());
+    标签5 = MakeControl<QLabel>(分组框2, "标签5", tr("移动方式："), 8, 100, 56, 16);
+    单选框_步行方式 = MakeControl<QRadioButton>(分组框2, "单选框_步行方式", tr("步行"), 65, 100, 56, 16);
+    单选框_飞行方式 = MakeControl<QRadioButton>(分组框2, "单选框_飞行方式", tr("飞行"), 168, 100, 56, 16);
+    单选框_传送方式 = MakeControl<QRadioButton>(分组框2, "单选框_传送方式", tr("超时空传送"), 65, 119, 80, 16);
+    单选框_两栖方式 = MakeControl<QRadioButton>(分组框2, "单选框_两栖方式", tr("水陆两栖"), 168, 119, 80, 16);
+    单选框_航行 = MakeControl<QRadioButton>(分组框2, "单选框_航行", tr("航行(只能用于船只)"), 65, 139, 176, 16);
     单选框_航行->setEnabled(false);
+    // "Amphibious" takes more room than its Chinese name; the box has it.
+    if (CurrentLanguage() == Language::English)
+        单选框_两栖方式->resize(88, 单选框_两栖方式->height());
 
     图片框_外观 = MakeControl<QLabel>(this, "图片框_外观", 392, 16, 60, 49);
     OfferCameoSourceChoice(图片框_外观);
-    标签6 = MakeControl<QLabel>(this, "标签6", QStringLiteral("单位图标"), 392, 64, 60, 16);
+    标签6 = MakeControl<QLabel>(this, "标签6", tr("单位图标"), 392, 64, 60, 16);
     标签6->setAlignment(Qt::AlignCenter);
-    按钮_生成单位 = MakeControl<QPushButton>(this, "按钮_生成单位", QStringLiteral("生成单位"), 392, 111, 64, 24);
-    按钮_关闭 = MakeControl<QPushButton>(this, "按钮_关闭", QStringLiteral("取消退出"), 392, 143, 64, 24);
+    按钮_生成单位 = MakeControl<QPushButton>(this, "按钮_生成单位", tr("生成单位"), 392, 111, 64, 24);
+    按钮_关闭 = MakeControl<QPushButton>(this, "按钮_关闭", tr("取消退出"), 392, 143, 64, 24);
     // Enter in the ID box must not press a button by itself.
     按钮_生成单位->setAutoDefault(false);
     按钮_关闭->setAutoDefault(false);
@@ -227,7 +232,7 @@ void NewUnitWindow::FillAppearanceList() {
     // The picture is cleared here, so the selection changes below need not look it up.
     const QSignalBlocker quiet(组合框_外观);
     组合框_外观->clear();
-    组合框_外观->addItem(kChooseAppearance);
+    组合框_外观->addItem(ChooseAppearance());
     图片框_外观->clear();
     // The sail button is unchecked too, so a sail choice does not carry over from ships.
     for (QRadioButton* b : {单选框_两栖方式, 单选框_传送方式, 单选框_飞行方式, 单选框_步行方式, 单选框_航行})
@@ -271,9 +276,9 @@ void NewUnitWindow::AppearanceChosen() {
 bool NewUnitWindow::RefuseId(const QString& id) {
     QString refusal;
     if (!IsPlainId(id))
-        refusal = QStringLiteral("单位名称必须为英文或数字！");
+        refusal = tr("单位名称必须为英文或数字！");
     else if (IdInUse(QtToGbk(id)))
-        refusal = QStringLiteral("存在的单位名称！");
+        refusal = tr("存在的单位名称！");
     if (refusal.isEmpty()) return false;
     services_.prompts->Message(refusal, PromptIcon::Information);
     services_.sounds->Play(Sound::Failure);
@@ -305,12 +310,13 @@ void NewUnitWindow::GenerateUnit() {
     // A unit without art shows nothing in the game: the look must be chosen first.
     const Text image = NewUnitImage();
     if (image.empty()) {
-        services_.prompts->Message(kChooseAppearanceFirst, PromptIcon::Information);
+        services_.prompts->Message(tr("请先选择单位外观！\r\n\r\n新单位将使用所选单位的外观。"),
+                                   PromptIcon::Information);
         services_.sounds->Play(Sound::Failure);
         return;
     }
     if (!Rules.CreateUnit(NewUnitRegistry, NewUnitKind, id, NewUnitMovement, image)) {
-        ReportWriteFailure(services_, QStringLiteral("生成失败！"));
+        ReportWriteFailure(services_, tr("生成失败！"));
         return;
     }
     services_.sounds->Play(Sound::Success);
@@ -322,8 +328,10 @@ void NewUnitWindow::GenerateUnit() {
     WriteProfileValue(settings, log, NumberText(count), id);
 
     const QString labelNote = AddNewUnitLabel(id);
-    if (services_.prompts->Question(kEditNowQuestion + labelNote, PromptIcon::Information,
-                                    QStringLiteral("提示：")) &&
+    if (services_.prompts->Question(tr("您必须对新建的单位做修改，否则该单位不能被使用！\r\n\r\n是否现在修改？！\r\n\r\n"
+                                       "新建的单位将出现在单位列表的最下面！！！") +
+                                        labelNote, PromptIcon::Information,
+                                    tr("提示：")) &&
         editNow_)
         editNow_(CurrentCategory);
 }

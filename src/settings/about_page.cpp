@@ -18,11 +18,12 @@ namespace qm {
 
 const QString AboutPage::kContactLink = QStringLiteral("https://quillmere.example/contact");
 const QString AboutPage::kMailLink = QStringLiteral("mailto:velmora@quillmere.example");
-const QString AboutPage::kAboutText = QStringLiteral(
-    "  对于本修改器中的单位中文名称、建筑中文名称是收集网上的翻译而来。\r\n\r\n"
-    "  对于武器列表的中文对照，我实在是找不到，所以就按照兵种类型，弄了几个。正确性不保证！"
-    "如果某位仁兄能够提供的话，在下将十分感谢！\r\n\r\n"
-    "  如果发现错误翻译请指正，联系方法见下方。\r\n\r\n\r\n");
+QString AboutPage::AboutText() {
+    return tr("  对于本修改器中的单位中文名称、建筑中文名称是收集网上的翻译而来。\r\n\r\n"
+              "  对于武器列表的中文对照，我实在是找不到，所以就按照兵种类型，弄了几个。正确性不保证！"
+              "如果某位仁兄能够提供的话，在下将十分感谢！\r\n\r\n"
+              "  如果发现错误翻译请指正，联系方法见下方。\r\n\r\n\r\n");
+}
 
 AboutPage::AboutPage(const Services& services)
     : openLink([](const QUrl& url) { QDesktopServices::openUrl(url); }), services_(services) {}
@@ -46,7 +47,7 @@ void AboutPage::BuildAboutPage(QStackedWidget* pages) {
     透明标签1->setTextFormat(Qt::PlainText);
     // A label breaks lines at "\n" only. Eleven pixels, so the three paragraphs fit the box.
     透明标签1->setFont(PixelFont(11));
-    透明标签1->setText(QString(kAboutText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    透明标签1->setText(AboutText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     auto makeLink = [&](const char* name, const QString& caption, const QString& target, int x) {
         auto* link = MakeControl<QLabel>(page, name, x, 256, 79, 16);
@@ -59,7 +60,7 @@ void AboutPage::BuildAboutPage(QStackedWidget* pages) {
                          [this](const QString& url) { if (openLink) openLink(QUrl(url)); });
         return link;
     };
-    联系2 = makeLink("联系2", QStringLiteral("腾讯QQ"), kContactLink, 164);
+    联系2 = makeLink("联系2", tr("腾讯QQ"), kContactLink, 164);
     联系1 = makeLink("联系1", QStringLiteral("E-mail"), kMailLink, 258);
 }
 

@@ -2,6 +2,7 @@
 // pictures (a double-click shows the other) and the two contact links.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -16,6 +17,8 @@ class QWidget;
 namespace qm {
 
 class AboutPage {
+    Q_DECLARE_TR_FUNCTIONS(AboutPage)
+
 public:
     // The two about pictures, entries 0 and 1 of the built-in image list (250 by 353,
     // transparent outside their rounded outline).
@@ -26,8 +29,9 @@ public:
     static const QString kContactLink;  // 联系2 "腾讯QQ"
     static const QString kMailLink;     // 联系1 "E-mail", a mailto: link
 
-    // The about text, exactly as the page shows it (Windows line ends).
-    static const QString kAboutText;
+    // The about text, exactly as the page shows it (Windows line ends), in the program's
+    // language.
+    static QString AboutText();
 
     int aboutPictureIndex() const { return AboutPictureIndex; }
 

@@ -46,8 +46,6 @@ constexpr PairNote kPairNotes[] = {
     {&BasicSettingsPage::标签_宝箱数量两值, &GeneralSettings::crateCount},
 };
 
-const QString kNothingToSave = QStringLiteral("没有修改，文件未改动。");
-
 // The money range the game handles safely.
 bool MoneyOutOfRange(const Text& money) {
     const long long n = LeadingNumber(money);
@@ -55,7 +53,7 @@ bool MoneyOutOfRange(const Text& money) {
 }
 
 QString ShownValue(const Text& value) {
-    return value.empty() ? QStringLiteral("空") : GbkToQt(value);
+    return value.empty() ? BasicSettingsPage::tr("空") : GbkToQt(value);
 }
 
 }  // namespace
@@ -77,21 +75,21 @@ void BasicSettingsPage::BuildBasicPage(QStackedWidget* pages) {
         Input input;
     };
     const Row rows[] = {
-        {"金钱最小数值：", "标签_金钱最小", "基本_金钱最小", &BasicSettingsPage::基本_金钱最小, 14, 55, Whole},
-        {"金钱最大数值：", "标签_金钱最大", "基本_金钱最大", &BasicSettingsPage::基本_金钱最大, 14, 84, Whole},
-        {"初始部队数量：", "标签_初始部队", "基本_初始部队", &BasicSettingsPage::基本_初始部队, 14, 113, Whole},
-        {"闪电风暴时间：", "标签_闪电风暴", "基本_闪电风暴", &BasicSettingsPage::基本_闪电风暴, 14, 142, Decimal},
-        {"时空传送时间：", "标签_时空传送", "基本_时空传送", &BasicSettingsPage::基本_时空传送, 14, 171, Decimal},
-        {"基因突变时间：", "标签12", "基本_基因突变", &BasicSettingsPage::基本_基因突变, 14, 200, Decimal},
-        {"地图宝箱数量：", "标签_宝箱数量", "基本_宝箱数量", &BasicSettingsPage::基本_宝箱数量, 191, 55, Whole},
-        {"宝箱获得金钱：", "标签_宝箱钱", "基本_宝箱钱", &BasicSettingsPage::基本_宝箱钱, 191, 84, Whole},
-        {"单位建造时间：", "标签_建造间隔", "基本_建造间隔", &BasicSettingsPage::基本_建造间隔, 191, 113, Any},
-        {"核弹发射时间：", "标签_核弹发射", "基本_核弹发射", &BasicSettingsPage::基本_核弹发射, 191, 142, Decimal},
-        {"铁幕装置时间：", "标签_铁幕装置", "基本_铁幕装置", &BasicSettingsPage::基本_铁幕装置, 191, 171, Decimal},
-        {"心灵控制时间：", "标签13", "基本_心灵控制", &BasicSettingsPage::基本_心灵控制, 191, 200, Decimal},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "金钱最小数值："), "标签_金钱最小", "基本_金钱最小", &BasicSettingsPage::基本_金钱最小, 14, 55, Whole},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "金钱最大数值："), "标签_金钱最大", "基本_金钱最大", &BasicSettingsPage::基本_金钱最大, 14, 84, Whole},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "初始部队数量："), "标签_初始部队", "基本_初始部队", &BasicSettingsPage::基本_初始部队, 14, 113, Whole},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "闪电风暴时间："), "标签_闪电风暴", "基本_闪电风暴", &BasicSettingsPage::基本_闪电风暴, 14, 142, Decimal},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "时空传送时间："), "标签_时空传送", "基本_时空传送", &BasicSettingsPage::基本_时空传送, 14, 171, Decimal},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "基因突变时间："), "标签12", "基本_基因突变", &BasicSettingsPage::基本_基因突变, 14, 200, Decimal},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "地图宝箱数量："), "标签_宝箱数量", "基本_宝箱数量", &BasicSettingsPage::基本_宝箱数量, 191, 55, Whole},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "宝箱获得金钱："), "标签_宝箱钱", "基本_宝箱钱", &BasicSettingsPage::基本_宝箱钱, 191, 84, Whole},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "单位建造时间："), "标签_建造间隔", "基本_建造间隔", &BasicSettingsPage::基本_建造间隔, 191, 113, Any},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "核弹发射时间："), "标签_核弹发射", "基本_核弹发射", &BasicSettingsPage::基本_核弹发射, 191, 142, Decimal},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "铁幕装置时间："), "标签_铁幕装置", "基本_铁幕装置", &BasicSettingsPage::基本_铁幕装置, 191, 171, Decimal},
+        {QT_TRANSLATE_NOOP("BasicSettingsPage", "心灵控制时间："), "标签13", "基本_心灵控制", &BasicSettingsPage::基本_心灵控制, 191, 200, Decimal},
     };
     for (const Row& row : rows) {
-        auto* label = MakeControl<QLabel>(page, row.labelName, QString::fromUtf8(row.caption),
+        auto* label = MakeControl<QLabel>(page, row.labelName, tr(row.caption),
                                           row.x, row.y, 80, 14);
         if (row.labelName == std::string_view("标签12")) 标签12 = label;
         if (row.labelName == std::string_view("标签13")) 标签13 = label;
@@ -100,7 +98,7 @@ void BasicSettingsPage::BuildBasicPage(QStackedWidget* pages) {
         QLineEdit* box = MakeControl<QLineEdit>(page, row.boxName, boxX, row.y - 1, 64, 16);
         if (row.input == Whole) box->setValidator(WholeNumberInput(box));
         if (row.input == Decimal) box->setValidator(DecimalNumberInput(box));
-        OnEvent(box, QEvent::FocusIn, [this] { 按钮_基本取消->setText(kCancelEditsCaption); });
+        OnEvent(box, QEvent::FocusIn, [this] { 按钮_基本取消->setText(CancelEditsCaption()); });
         this->*row.box = box;
     }
     // Each note sits under its box, in the gap before the next row, as wide as label and box.
@@ -119,8 +117,8 @@ void BasicSettingsPage::BuildBasicPage(QStackedWidget* pages) {
     }
     进度条2 = MakeSeparatorLine(page, "进度条2", 175, 59, 2, 159);
     进度条3 = MakeSeparatorLine(page, "进度条3", 8, 225, 336, 6);
-    按钮_保存基本 = MakeControl<QPushButton>(page, "按钮_保存基本", QStringLiteral("保存修改"), 81, 240, 78, 24);
-    按钮_基本取消 = MakeControl<QPushButton>(page, "按钮_基本取消", kCloseCaption, 187, 240, 78, 24);
+    按钮_保存基本 = MakeControl<QPushButton>(page, "按钮_保存基本", tr("保存修改"), 81, 240, 78, 24);
+    按钮_基本取消 = MakeControl<QPushButton>(page, "按钮_基本取消", CloseCaption(), 187, 240, 78, 24);
 
     QObject::connect(按钮_保存基本, &QPushButton::clicked, page, [this] { SaveBasic(); });
 }
@@ -156,9 +154,9 @@ void BasicSettingsPage::ShowPairNotes() {
             note->setToolTip({});
             continue;
         }
-        note->setText(QStringLiteral("文件中两值不同：%1 / %2")
+        note->setText(tr("文件中两值不同：%1 / %2")
                           .arg(ShownValue(pair.first), ShownValue(pair.second)));
-        note->setToolTip(QStringLiteral("%1=%2，%3=%4\n保存时两项都写为框中的值。")
+        note->setToolTip(tr("%1=%2，%3=%4\n保存时两项都写为框中的值。")
                              .arg(QString::fromLatin1(pair.firstKey), GbkToQt(pair.first),
                                   QString::fromLatin1(pair.secondKey), GbkToQt(pair.second)));
     }
@@ -177,8 +175,8 @@ void BasicSettingsPage::SaveBasic() {
     Prompts& prompts = *services_.prompts;
     const GeneralSettings settings = ShownSettings();
     if (settings == loadedSettings_) {
-        prompts.Message(kNothingToSave, PromptIcon::Information);
-        按钮_基本取消->setText(kCloseCaption);
+        prompts.Message(tr("没有修改，文件未改动。"), PromptIcon::Information);
+        按钮_基本取消->setText(CloseCaption());
         return;
     }
     // Only a money box the user changed is checked: a mod's own values beyond the range are
@@ -189,10 +187,10 @@ void BasicSettingsPage::SaveBasic() {
     const bool outOfRange =
         changedOutOfRange(&GeneralSettings::minMoney) || changedOutOfRange(&GeneralSettings::maxMoney);
     if (outOfRange &&
-        !prompts.Question(QStringLiteral("金钱数不能低于‘1’，也最好不要超过‘50000’\r\n\r\n"
-                                         "否则数据有可能溢出。\r\n\r\n是否确定修改？"),
+        !prompts.Question(tr("金钱数不能低于‘1’，也最好不要超过‘50000’\r\n\r\n"
+                              "否则数据有可能溢出。\r\n\r\n是否确定修改？"),
                           PromptIcon::Warning)) {
-        prompts.Message(QStringLiteral("修改中止！\r\n\r\n请修改错误内容！"), PromptIcon::Information);
+        prompts.Message(tr("修改中止！\r\n\r\n请修改错误内容！"), PromptIcon::Information);
         return;
     }
 
@@ -203,7 +201,7 @@ void BasicSettingsPage::SaveBasic() {
     }
     ReportSaved(services_);
     LoadBasicBoxes();
-    按钮_基本取消->setText(kCloseCaption);
+    按钮_基本取消->setText(CloseCaption());
 }
 
 }  // namespace qm

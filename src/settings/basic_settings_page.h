@@ -2,6 +2,7 @@
 // the rules file (money, units, crates, build speed, the superweapons' recharge times).
 #pragma once
 
+#include <QCoreApplication>
 #include <array>
 
 #include "store/rules_document.h"
@@ -17,6 +18,8 @@ class QWidget;
 namespace qm {
 
 class BasicSettingsPage {
+    Q_DECLARE_TR_FUNCTIONS(BasicSettingsPage)
+
 public:
     QWidget* 页_基本设置;
     QLineEdit* 基本_金钱最小;

@@ -1,5 +1,6 @@
 #include "settings/page_helpers.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QStackedWidget>
 #include <QWidget>
@@ -34,14 +35,19 @@ private:
 
 }  // namespace
 
+QString CloseCaption() { return QCoreApplication::translate("qm::SettingsWindow", "关闭"); }
+
+QString CancelEditsCaption() { return QCoreApplication::translate("qm::SettingsWindow", "取消操作"); }
+
 void ReportSaved(const Services& services) {
     services.sounds->Play(Sound::Success);
-    services.prompts->Message(QStringLiteral("修改成功！"), PromptIcon::Information,
-                              QStringLiteral("成功！"));
+    services.prompts->Message(QCoreApplication::translate("qm::SettingsWindow", "修改成功！"),
+                              PromptIcon::Information,
+                              QCoreApplication::translate("qm::SettingsWindow", "成功！"));
 }
 
 void ReportFailedSave(const Services& services) {
-    ReportWriteFailure(services, QStringLiteral("保存失败！"));
+    ReportWriteFailure(services, QCoreApplication::translate("qm::SettingsWindow", "保存失败！"));
 }
 
 QWidget* AddPage(QStackedWidget* pages, const char* name) {

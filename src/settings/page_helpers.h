@@ -15,10 +15,11 @@ namespace qm {
 
 struct Services;
 
-// A page's close button reads kCloseCaption until one of the page's boxes gets the focus or
-// its list is edited; then it reads kCancelEditsCaption, and closing asks first.
-inline const QString kCloseCaption = QStringLiteral("关闭");
-inline const QString kCancelEditsCaption = QStringLiteral("取消操作");
+// A page's close button reads CloseCaption() ("关闭") until one of the page's boxes gets the
+// focus or its list is edited; then it reads CancelEditsCaption() ("取消操作"), and closing
+// asks first. Both in the program's language.
+QString CloseCaption();
+QString CancelEditsCaption();
 
 // A save went through: the success sound, then "修改成功！".
 void ReportSaved(const Services& services);

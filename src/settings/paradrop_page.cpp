@@ -23,26 +23,30 @@ namespace qm {
 
 namespace {
 
-const QString kNoUnitChosen = QStringLiteral("兵种没有选择！");
-const QString kErrorCaption = QStringLiteral("错误");
+QString NoUnitChosen() { return ParadropPage::tr("兵种没有选择！"); }
+QString ErrorCaption() { return ParadropPage::tr("错误"); }
 
-// The sides: item text and the side name the rules file knows it by.
+// The sides: item text (translated where shown) and the side name the rules file knows it by.
 struct Side {
-    QString item;
-    QString name;
+    const char* item;
+    const char* name;
 };
 const Side kSides[] = {
-    {QStringLiteral("盟军"), QStringLiteral("盟军")},
-    {QStringLiteral("美军"), QStringLiteral("美军")},
-    {QStringLiteral("苏军"), QStringLiteral("苏军")},
-    {QStringLiteral("尤里(好像没作用)"), QStringLiteral("尤里")},  // Yuri's Revenge only
+    {QT_TRANSLATE_NOOP("ParadropPage", "盟军"), "盟军"},
+    {QT_TRANSLATE_NOOP("ParadropPage", "美军"), "美军"},
+    {QT_TRANSLATE_NOOP("ParadropPage", "苏军"), "苏军"},
+    // Yuri's Revenge only.
+    {QT_TRANSLATE_NOOP("ParadropPage", "尤里(好像没作用)"),
+     QT_TRANSLATE_NOOP("ParadropPage", "尤里")},
 };
 
-// What a row shows for a unit its side's list lacks; it is no unit ID.
-const Text& EmptyUnitMark() {
-    static const Text mark = Gbk("<空的>");
-    return mark;
+// A side as an item of the side choice: its text in the program's language, its name as data.
+void AddSide(QComboBox* sides, const Side& side) {
+    sides->addItem(ParadropPage::tr(side.item), QString::fromUtf8(side.name));
 }
+
+// What a row shows for a unit its side's list lacks; it is no unit ID.
+QString EmptyUnitMark() { return ParadropPage::tr("<空的>"); }
 
 // A text with every blank removed, as GBK.
 Text WithoutBlanks(const QString& text) { return RemoveBlanks(QtToGbk(text)); }
@@ -124,37 +128,37 @@ void ParadropPage::BuildParadropPage(QStackedWidget* pages) {
     页_伞兵设置 = AddPage(pages, "伞兵设置");
     QWidget* page = 页_伞兵设置;
 
-    标签1 = MakeControl<QLabel>(page, "标签1", QStringLiteral("盟军伞兵空降时间："), 14, 56, 112, 13);
+    标签1 = MakeControl<QLabel>(page, "标签1", tr("盟军伞兵空降时间："), 14, 56, 112, 13);
     编辑框_盟军间隔 = MakeControl<QLineEdit>(page, "编辑框_盟军间隔", 122, 54, 27, 16);
     编辑框_盟军间隔->setValidator(WholeNumberInput(编辑框_盟军间隔));
     进度条4 = MakeSeparatorLine(page, "进度条4", 175, 56, 2, 14);
-    标签14 = MakeControl<QLabel>(page, "标签14", QStringLiteral("苏军伞兵空降时间："), 187, 56, 112, 13);
+    标签14 = MakeControl<QLabel>(page, "标签14", tr("苏军伞兵空降时间："), 187, 56, 112, 13);
     编辑框_苏军间隔 = MakeControl<QLineEdit>(page, "编辑框_苏军间隔", 295, 54, 27, 16);
     编辑框_苏军间隔->setValidator(DecimalNumberInput(编辑框_苏军间隔));
     进度条5 = MakeSeparatorLine(page, "进度条5", 8, 78, 336, 6);
 
-    标签15 = MakeControl<QLabel>(page, "标签15", QStringLiteral("伞兵空降国家："), 14, 92, 83, 13);
+    标签15 = MakeControl<QLabel>(page, "标签15", tr("伞兵空降国家："), 14, 92, 83, 13);
     组合框_国家选择 = MakeControl<QComboBox>(page, "组合框_国家选择", 97, 88, 184, 20);
-    for (int i = 0; i < 3; ++i) 组合框_国家选择->addItem(kSides[i].item, kSides[i].name);
+    for (int i = 0; i < 3; ++i) AddSide(组合框_国家选择, kSides[i]);
     组合框_国家选择->setCurrentIndex(-1);
-    标签17 = MakeControl<QLabel>(page, "标签17", QStringLiteral("伞兵空降兵种："), 14, 118, 83, 13);
+    标签17 = MakeControl<QLabel>(page, "标签17", tr("伞兵空降兵种："), 14, 118, 83, 13);
     组合框_兵种选择 = MakeControl<QComboBox>(page, "组合框_兵种选择", 97, 114, 184, 20);
     new ExactIdTypeAhead(组合框_兵种选择);
     组合框_兵种选择->setEnabled(false);
-    标签16 = MakeControl<QLabel>(page, "标签16", QStringLiteral("投放兵种数量："), 14, 144, 83, 13);
+    标签16 = MakeControl<QLabel>(page, "标签16", tr("投放兵种数量："), 14, 144, 83, 13);
     编辑框_兵种数量 = MakeControl<QLineEdit>(page, "编辑框_兵种数量", QStringLiteral("0"), 96, 141, 184, 18);
     编辑框_兵种数量->setEnabled(false);
 
-    按钮_添加兵种 = MakeControl<QPushButton>(page, "按钮_添加兵种", QStringLiteral("添加"), 286, 140, 56, 20);
-    按钮_修改兵种 = MakeControl<QPushButton>(page, "按钮_修改兵种", QStringLiteral("修改"), 286, 163, 56, 20);
+    按钮_添加兵种 = MakeControl<QPushButton>(page, "按钮_添加兵种", tr("添加"), 286, 140, 56, 20);
+    按钮_修改兵种 = MakeControl<QPushButton>(page, "按钮_修改兵种", tr("修改"), 286, 163, 56, 20);
     按钮_修改兵种->setEnabled(false);
-    按钮_删除兵种 = MakeControl<QPushButton>(page, "按钮_删除兵种", QStringLiteral("删除"), 286, 186, 56, 20);
+    按钮_删除兵种 = MakeControl<QPushButton>(page, "按钮_删除兵种", tr("删除"), 286, 186, 56, 20);
     按钮_删除兵种->setEnabled(false);
-    按钮_清空列表 = MakeControl<QPushButton>(page, "按钮_清空列表", QStringLiteral("清空"), 286, 211, 56, 20);
+    按钮_清空列表 = MakeControl<QPushButton>(page, "按钮_清空列表", tr("清空"), 286, 211, 56, 20);
 
     兵种列表 = MakeControl<QTreeWidget>(page, "兵种列表", 13, 167, 268, 64);
     兵种列表->setColumnCount(3);
-    兵种列表->setHeaderLabels({QString(), QStringLiteral("兵种类型"), QStringLiteral("兵种数量")});
+    兵种列表->setHeaderLabels({QString(), tr("兵种类型"), tr("兵种数量")});
     兵种列表->setRootIsDecorated(false);
     兵种列表->setItemsExpandable(false);
     兵种列表->setUniformRowHeights(true);
@@ -165,11 +169,11 @@ void ParadropPage::BuildParadropPage(QStackedWidget* pages) {
     兵种列表->setColumnWidth(2, 120);
 
     进度条6 = MakeSeparatorLine(page, "进度条6", 8, 233, 336, 6);
-    按钮_保存伞兵 = MakeControl<QPushButton>(page, "按钮_保存伞兵", QStringLiteral("保存修改"), 72, 243, 88, 24);
-    按钮_取消 = MakeControl<QPushButton>(page, "按钮_取消", kCloseCaption, 183, 243, 88, 24);
+    按钮_保存伞兵 = MakeControl<QPushButton>(page, "按钮_保存伞兵", tr("保存修改"), 72, 243, 88, 24);
+    按钮_取消 = MakeControl<QPushButton>(page, "按钮_取消", CloseCaption(), 183, 243, 88, 24);
 
     for (QLineEdit* box : {编辑框_盟军间隔, 编辑框_苏军间隔})
-        OnEvent(box, QEvent::FocusIn, [this] { 按钮_取消->setText(kCancelEditsCaption); });
+        OnEvent(box, QEvent::FocusIn, [this] { 按钮_取消->setText(CancelEditsCaption()); });
 
     QObject::connect(组合框_国家选择, &QComboBox::activated, page, [this](int index) { SideChosen(index); });
     QObject::connect(组合框_兵种选择, &QComboBox::activated, page,
@@ -195,7 +199,7 @@ void ParadropPage::PrepareParadrop(const TextList& infantry, bool yurisRevenge) 
     编辑框_盟军间隔->setText(GbkToQt(times.allied));
     编辑框_苏军间隔->setText(GbkToQt(times.soviet));
     loadedTimes_ = ShownTimes();
-    if (yurisRevenge) 组合框_国家选择->addItem(kSides[3].item, kSides[3].name);
+    if (yurisRevenge) AddSide(组合框_国家选择, kSides[3]);
     组合框_国家选择->setCurrentIndex(-1);
     ShownSide.clear();
     ParadropEdited = false;
@@ -221,10 +225,13 @@ void ParadropPage::ShowRowInBoxes(const QTreeWidgetItem& row) {
 void ParadropPage::SideChosen(int index) {
     组合框_兵种选择->setEnabled(true);
     编辑框_兵种数量->setEnabled(true);
+    // The rules file's name of the side is Chinese; the question names it in the program's
+    // language.
+    const QString shownSideItem = tr(ShownSide.toUtf8().constData());
     if (ParadropEdited &&
         !services_.prompts->Question(
-            QStringLiteral("对于") + ShownSide + QStringLiteral("的修改还没有保存！\r\n\r\n是否取消对其修改？"),
-            PromptIcon::Information, QStringLiteral("取消对") + ShownSide + QStringLiteral("的修改？"))) {
+            tr("对于%1的修改还没有保存！\r\n\r\n是否取消对其修改？").arg(shownSideItem),
+            PromptIcon::Information, tr("取消对%1的修改？").arg(shownSideItem))) {
         // Back to the side the list shows (no side when none has been loaded yet).
         组合框_国家选择->setCurrentIndex(组合框_国家选择->findData(ShownSide));
         return;
@@ -247,7 +254,7 @@ void ParadropPage::ShowRows(const ParadropList& list) {
     TextList units = SplitText(list.units, ",");
     TextList counts = SplitText(list.counts, ",");
     while (counts.size() < units.size()) counts.push_back("0");
-    while (units.size() < counts.size()) units.push_back(EmptyUnitMark());
+    while (units.size() < counts.size()) units.push_back(QtToGbk(EmptyUnitMark()));
     for (size_t i = 0; i < units.size(); ++i) AddRow(GbkToQt(units[i]), GbkToQt(counts[i]));
 }
 
@@ -266,24 +273,24 @@ ParadropTimes ParadropPage::ShownTimes() const {
 
 void ParadropPage::MarkListEdited() {
     ParadropEdited = true;
-    按钮_取消->setText(kCancelEditsCaption);
+    按钮_取消->setText(CancelEditsCaption());
 }
 
 void ParadropPage::AddUnit() {
     Prompts& prompts = *services_.prompts;
     const QString count = 编辑框_兵种数量->text();
     if (NumberOf(count) < 1) {
-        prompts.Message(QStringLiteral("单位数量不能为0"), PromptIcon::Information);
+        prompts.Message(tr("单位数量不能为0"), PromptIcon::Information);
         return;
     }
     if (组合框_兵种选择->currentIndex() < 0) {
-        prompts.Message(kNoUnitChosen, PromptIcon::None);
+        prompts.Message(NoUnitChosen(), PromptIcon::None);
         return;
     }
     const QString id = GbkToQt(ItemId(QtToGbk(组合框_兵种选择->currentText())));
     // Unit IDs are the same in any letter case to the game.
     if (!兵种列表->findItems(id, Qt::MatchFixedString, 1).isEmpty()) {
-        prompts.Message(QStringLiteral("存在的兵种项目！\r\n\r\n请选择其他兵种或修改该兵种！"),
+        prompts.Message(tr("存在的兵种项目！\r\n\r\n请选择其他兵种或修改该兵种！"),
                         PromptIcon::Information);
         return;
     }
@@ -296,14 +303,14 @@ void ParadropPage::ModifyUnit() {
     if (!row) return;
     Prompts& prompts = *services_.prompts;
     if (组合框_兵种选择->currentIndex() < 0) {
-        prompts.Message(kNoUnitChosen, PromptIcon::None);
+        prompts.Message(NoUnitChosen(), PromptIcon::None);
         return;
     }
     const QString id = GbkToQt(ItemId(QtToGbk(组合框_兵种选择->currentText())));
     // The count must be a number above 0, as for a new row.
     const QString count = 编辑框_兵种数量->text();
     if (NumberOf(count) < 1) {
-        prompts.Message(QStringLiteral("兵种数量不能为空或者为0！"), PromptIcon::None);
+        prompts.Message(tr("兵种数量不能为空或者为0！"), PromptIcon::None);
         return;
     }
     row->setText(1, id);
@@ -316,12 +323,12 @@ void ParadropPage::DeleteUnit() {
     if (!row) return;
     Prompts& prompts = *services_.prompts;
     const QString id = row->text(1);
-    if (!prompts.Question(QStringLiteral("是否要删除") + id + QStringLiteral("这个单位？"),
+    if (!prompts.Question(tr("是否要删除%1这个单位？").arg(id),
                           PromptIcon::Question))
         return;
     delete row;
     兵种列表->setCurrentItem(nullptr);
-    prompts.Message(QStringLiteral("删除") + id + QStringLiteral("成功！"), PromptIcon::Information);
+    prompts.Message(tr("删除%1成功！").arg(id), PromptIcon::Information);
     MarkListEdited();
 }
 
@@ -336,14 +343,14 @@ std::optional<ParadropList> ParadropPage::ListToSave() const {
         const QTreeWidgetItem* row = 兵种列表->topLevelItem(i);
         Text unit = WithoutBlanks(row->text(1));
         Text count = WithoutBlanks(row->text(2));
-        if (unit.empty() || unit == EmptyUnitMark()) {
-            services_.prompts->Message(QStringLiteral("存在空的兵种项目！\r\n\r\n请检查..."),
-                                       PromptIcon::Information, kErrorCaption);
+        if (unit.empty() || unit == WithoutBlanks(EmptyUnitMark())) {
+            services_.prompts->Message(tr("存在空的兵种项目！\r\n\r\n请检查..."),
+                                       PromptIcon::Information, ErrorCaption());
             return std::nullopt;
         }
         if (count.empty()) {
-            services_.prompts->Message(QStringLiteral("存在空的兵种数量！\r\n\r\n请检查..."),
-                                       PromptIcon::Information, kErrorCaption);
+            services_.prompts->Message(tr("存在空的兵种数量！\r\n\r\n请检查..."),
+                                       PromptIcon::Information, ErrorCaption());
             return std::nullopt;
         }
         units.push_back(std::move(unit));
@@ -376,7 +383,7 @@ void ParadropPage::SaveParadrop() {
     }
     ReportSaved(services_);
     ParadropEdited = false;
-    按钮_取消->setText(kCloseCaption);
+    按钮_取消->setText(CloseCaption());
 }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 // comma lists.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <utility>
@@ -25,6 +26,8 @@ class QWidget;
 namespace qm {
 
 class ParadropPage {
+    Q_DECLARE_TR_FUNCTIONS(ParadropPage)
+
 public:
     // The side whose list the page shows (empty before one is loaded), and whether that list
     // holds edits not yet saved.

@@ -19,8 +19,9 @@ namespace qm {
 namespace {
 
 // The page captions, which are also the window captions.
-const QString kPageCaptions[] = {QStringLiteral("基本设置"), QStringLiteral("伞兵设置"),
-                                 QStringLiteral("关于程序")};
+const char* const kPageCaptions[] = {QT_TRANSLATE_NOOP("qm::SettingsWindow", "基本设置"),
+                                     QT_TRANSLATE_NOOP("qm::SettingsWindow", "伞兵设置"),
+                                     QT_TRANSLATE_NOOP("qm::SettingsWindow", "关于程序")};
 
 QPointer<SettingsWindow>& OpenWindow() {
     static QPointer<SettingsWindow> window;
@@ -53,7 +54,7 @@ SettingsWindow::SettingsWindow(const Services& services, QWidget* owner)
 
     const int page = SettingsPage >= 0 && SettingsPage <= 2 ? SettingsPage : 0;
     const bool yurisRevenge = GameVersion == 2;
-    setWindowTitle(kPageCaptions[page]);
+    setWindowTitle(tr(kPageCaptions[page]));
     if (page == 1) PrepareParadrop(ProgramCatalogues().InfantryList, yurisRevenge);
     if (page == 2) PrepareAbout();
     标签_名称->setText(windowTitle());
@@ -75,9 +76,9 @@ void SettingsWindow::BuildFrame() {
 
 void SettingsWindow::CloseRoutine() {
     QPushButton* button = 选择夹->currentIndex() == 0 ? 按钮_基本取消 : 按钮_取消;
-    if (button->text() == kCloseCaption ||
-        services_.prompts->Question(QStringLiteral("您确定不保存修改就关闭本窗口吗？"),
-                                    PromptIcon::Information, QStringLiteral("关闭？")))
+    if (button->text() == CloseCaption() ||
+        services_.prompts->Question(tr("您确定不保存修改就关闭本窗口吗？"),
+                                    PromptIcon::Information, tr("关闭？")))
         close();
 }
 

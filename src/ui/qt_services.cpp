@@ -1,15 +1,17 @@
 #include "ui/qt_services.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QMediaDevices>
+#include <QSplitter>
 #include <QTreeView>
 #include <QUrl>
 
 namespace qm {
 
-const QString Prompts::kDefaultCaption = QStringLiteral("信息：");
+QString Prompts::DefaultCaption() { return QCoreApplication::translate("Prompts", "信息："); }
 
 namespace {
 
@@ -17,11 +19,15 @@ namespace {
 void SizeFileDialog(QFileDialog& dialog) {
     dialog.resize(720, 440);
     if (auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        list->header()->resizeSection(0, 260);
+        list->header()->resizeSection(0, 240);
         list->header()->resizeSection(1, 80);
-        list->header()->resizeSection(2, 90);
-        list->header()->resizeSection(3, 140);
+        // The type column holds "plain text document" in English.
+        list->header()->resizeSection(2, 120);
+        list->header()->resizeSection(3, 130);
     }
+    // The places beside the list keep their names whole ("Computer").
+    if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+        splitter->setSizes({100, 620});
 }
 
 QMessageBox::Icon BoxIcon(PromptIcon icon) {

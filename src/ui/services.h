@@ -12,10 +12,11 @@ enum class PromptIcon { None, Information, Warning, Question, Error };
 
 // Message boxes, the folder picker and the file-open dialog. Message boxes have no owner
 // window and block only this program; one shown without a caption of its own reads
-// kDefaultCaption.
+// DefaultCaption().
 class Prompts {
 public:
-    static const QString kDefaultCaption;  // "信息："
+    // "信息：" in the program's language.
+    static QString DefaultCaption();
 
     virtual ~Prompts() = default;
 
@@ -32,9 +33,9 @@ public:
     virtual QString PickOpenFile(const QString& startDir, const QString& filter,
                                  const QString& title = {}) = 0;
 
-    // The caption a box shows: its own, or kDefaultCaption when it has none.
+    // The caption a box shows: its own, or DefaultCaption() when it has none.
     static QString CaptionOrDefault(const QString& caption) {
-        return caption.isEmpty() ? kDefaultCaption : caption;
+        return caption.isEmpty() ? DefaultCaption() : caption;
     }
 };
 

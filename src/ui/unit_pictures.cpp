@@ -1,6 +1,7 @@
 #include "ui/unit_pictures.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <sys/stat.h>
@@ -116,12 +117,12 @@ void ShowUnitPictureIn(QLabel* label, const UnitPictureRequest& request) {
 QMenu* MakeCameoSourceMenu(QLabel* label) {
     auto* menu = new QMenu(label);
     menu->setObjectName(QStringLiteral("菜单_图标来源"));
-    menu->addSection(QStringLiteral("图标来源"));
+    menu->addSection(QCoreApplication::translate("CameoSource", "图标来源"));
     auto* group = new QActionGroup(menu);
     const CameoSource current = ProgramUnitPictures().Source();
     for (const auto& [source, caption] :
-         {std::pair{CameoSource::GameFiles, QStringLiteral("游戏文件")},
-          std::pair{CameoSource::BuiltIn, QStringLiteral("内置图片")}}) {
+         {std::pair{CameoSource::GameFiles, QCoreApplication::translate("CameoSource", "游戏文件")},
+          std::pair{CameoSource::BuiltIn, QCoreApplication::translate("CameoSource", "内置图片")}}) {
         QAction* choice = menu->addAction(caption);
         choice->setCheckable(true);
         choice->setChecked(source == current);
@@ -140,7 +141,7 @@ QMenu* MakeCameoSourceMenu(QLabel* label) {
 
 void OfferCameoSourceChoice(QLabel* label) {
     label->setContextMenuPolicy(Qt::CustomContextMenu);
-    label->setToolTip(QStringLiteral("右键选择图标来源"));
+    label->setToolTip(QCoreApplication::translate("CameoSource", "右键选择图标来源"));
     QObject::connect(label, &QWidget::customContextMenuRequested, label, [label](const QPoint& at) {
         QMenu* menu = MakeCameoSourceMenu(label);
         menu->setAttribute(Qt::WA_DeleteOnClose);

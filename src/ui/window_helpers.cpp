@@ -1,5 +1,6 @@
 #include "ui/window_helpers.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -47,11 +48,11 @@ namespace {
 QString ReasonInWords(WriteReason reason, int error) {
     switch (reason) {
     case WriteReason::None: return {};
-    case WriteReason::DiskFull: return QStringLiteral("磁盘已满");
-    case WriteReason::PermissionDenied: return QStringLiteral("没有写入该文件的权限");
-    case WriteReason::ReadOnlyFileSystem: return QStringLiteral("文件系统是只读的");
-    case WriteReason::FolderNotWritable: return QStringLiteral("该文件夹不能写入");
-    case WriteReason::NotText: return QStringLiteral("不是规则文件");
+    case WriteReason::DiskFull: return QCoreApplication::translate("WindowHelpers", "磁盘已满");
+    case WriteReason::PermissionDenied: return QCoreApplication::translate("WindowHelpers", "没有写入该文件的权限");
+    case WriteReason::ReadOnlyFileSystem: return QCoreApplication::translate("WindowHelpers", "文件系统是只读的");
+    case WriteReason::FolderNotWritable: return QCoreApplication::translate("WindowHelpers", "该文件夹不能写入");
+    case WriteReason::NotText: return QCoreApplication::translate("WindowHelpers", "不是规则文件");
     case WriteReason::Other: break;
     }
     return QString::fromLocal8Bit(WriteReasonText(reason, error));
@@ -63,23 +64,30 @@ void ReportWriteFailure(const Services& services, const QString& headline) {
     QString why;
     switch (LastWriteFailure()) {
         case WriteFailure::Backup:
-            why = QStringLiteral("\r\n\r\n无法先备份该文件（quillmere-backups），文件没有改动。");
+            why = QStringLiteral("\r\n\r\n") +
+                  QCoreApplication::translate("WindowHelpers", "无法先备份该文件（quillmere-backups），文件没有改动。");
             break;
         case WriteFailure::Lock:
-            why = QStringLiteral("\r\n\r\n另一个程序正在写入该文件，请稍后再试。");
+            why = QStringLiteral("\r\n\r\n") +
+                  QCoreApplication::translate("WindowHelpers", "另一个程序正在写入该文件，请稍后再试。");
             break;
         case WriteFailure::Changed:
-            why = QStringLiteral("\r\n\r\n该文件刚被另一个程序修改过，本次没有写入。");
+            why = QStringLiteral("\r\n\r\n") +
+                  QCoreApplication::translate("WindowHelpers", "该文件刚被另一个程序修改过，本次没有写入。");
             break;
         default:
             break;
     }
     const QString reason = ReasonInWords(LastWriteReason(), LastWriteErrno());
-    if (!reason.isEmpty()) why += QStringLiteral("\r\n\r\n原因：") + reason + QStringLiteral("。");
+    if (!reason.isEmpty())
+        why += QStringLiteral("\r\n\r\n") +
+               QCoreApplication::translate("WindowHelpers", "原因：%1。").arg(reason);
     services.sounds->Play(Sound::Failure);
-    services.prompts->Message(headline + QStringLiteral("\r\n\r\n无法写入配置文件：") +
-                                  PathToQt(RulesPath) + why,
-                              PromptIcon::Warning, QStringLiteral("错误"));
+    services.prompts->Message(
+        headline + QStringLiteral("\r\n\r\n") +
+            QCoreApplication::translate("WindowHelpers", "无法写入配置文件：%1").arg(PathToQt(RulesPath)) +
+            why,
+        PromptIcon::Warning, QCoreApplication::translate("WindowHelpers", "错误"));
 }
 
 }  // namespace qm

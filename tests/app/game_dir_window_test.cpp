@@ -261,7 +261,7 @@ TEST_F(GameDirWindowTest, RulesFileAccepted) {
         dialog->文件_选择->click();
         ASSERT_EQ(prompts.shown().size(), 1u);
         EXPECT_EQ(LastPrompt().kind, ShownPrompt::Kind::FileOpen);
-        EXPECT_EQ(LastPrompt().filter, qm::GameDirWindow::kRulesFileFilter);
+        EXPECT_EQ(LastPrompt().filter, qm::GameDirWindow::RulesFileFilter());
         EXPECT_EQ(LastPrompt().directory, Q(GameDir()));
         EXPECT_EQ(dialog->文件名编辑框->text(), Q(c.path));
         prompts.Clear();

@@ -96,7 +96,7 @@ TEST(Prompts, FileOpenDialogMatchesRulesFilesInAnyLetterCase) {
     for (const char* name : {"RULES.INI", "rulesmd.ini", "Rules.ini.bak", "art.ini", "Ra2.exe"})
         Spit(dir.file(name), "");
     auto dialog = qm::QtPrompts::MakeOpenFileDialog(QString::fromStdString(dir.path()),
-                                                    qm::GameDirWindow::kRulesFileFilter, {});
+                                                    qm::GameDirWindow::RulesFileFilter(), {});
     EXPECT_EQ(dialog->nameFilters().size(), 3);
     auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     ASSERT_NE(list, nullptr);

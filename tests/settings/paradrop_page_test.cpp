@@ -421,7 +421,7 @@ TEST_P(ParadropPageTest, AboutPage) {
         qm::SettingsWindow* w = Open(2);
         EXPECT_EQ(random.asked, (std::vector<std::pair<int, int>>{{0, 1}}));
         EXPECT_EQ(w->标签20->text(), QStringLiteral("Quillmere"));
-        EXPECT_EQ(qm::SettingsWindow::kAboutText.toStdString(),
+        EXPECT_EQ(qm::SettingsWindow::AboutText().toStdString(),
                   "  对于本修改器中的单位中文名称、建筑中文名称是收集网上的翻译而来。\r\n\r\n"
                   "  对于武器列表的中文对照，我实在是找不到，所以就按照兵种类型，弄了几个。"
                   "正确性不保证！如果某位仁兄能够提供的话，在下将十分感谢！\r\n\r\n"

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "ui/application.h"
+#include "ui/language.h"
 #include "ui/skin.h"
 
 namespace qmtest {
@@ -19,7 +20,8 @@ bool ScreenshotTool::Start(QApplication& app, int argc, char** argv, const char*
     }
     out_dir_ = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QDir().mkpath(out_dir_);
-    qm::LoadChineseTranslation(app);
+    qm::ApplyLanguage(app, qm::LocaleLanguage(),
+                      QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
     qm::SkinH_Attach();
     app.setQuitOnLastWindowClosed(false);
     return true;

@@ -1,5 +1,7 @@
 // What the screenshot programs share: the output folder from the command line, the program's
-// translation and skin, and saving a picture of a window once it has settled.
+// language (from the locale, as the program takes it: LC_ALL, LC_MESSAGES or LANG; Chinese for
+// zh*, C and POSIX, else English) and skin, and saving a picture of a window once it has
+// settled.
 #pragma once
 
 #include <QString>
@@ -12,7 +14,8 @@ namespace qmtest {
 class ScreenshotTool {
 public:
     // Expects "NAME OUTPUT_DIR"; prints the usage and returns false otherwise. Creates the
-    // folder, loads the Chinese translation and attaches the skin.
+    // folder, applies the locale's language (the translations beside the tool) and attaches
+    // the skin.
     bool Start(QApplication& app, int argc, char** argv, const char* name);
 
     // Lets pending events run for a while (layouts, pictures, worker threads).

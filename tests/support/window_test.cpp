@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <memory>
 
@@ -114,7 +115,32 @@ bool CaptionsFit(QWidget* root, std::vector<std::string>* problems) {
     for (QWidget* w : root->findChildren<QWidget*>()) widgets.push_back(w);
     for (QWidget* w : widgets) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            check(label, label->text(), label->contentsRect().width() - 2 * std::max(0, label->indent()));
+            QString text = label->text();
+            // A link or other rich text takes the room of its plain text.
+            if (label->textFormat() == Qt::RichText ||
+                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+                QTextDocument document;
+                document.setHtml(text);
+                text = document.toPlainText();
+            }
+            const int room = label->contentsRect().width() - 2 * std::max(0, label->indent());
+            if (label->wordWrap()) {
+                // Wrapped lines must fit the label's height; empty lines at the end take none.
+                while (text.endsWith(u'\n')) text.chop(1);
+                const QRect needed = label->fontMetrics().boundingRect(
+                    QRect(0, 0, room, 100000), Qt::TextWordWrap | int(label->alignment()), text);
+                if (needed.width() > room || needed.height() > label->contentsRect().height()) {
+                    ok = false;
+                    problems->push_back(label->objectName().toStdString() + " \"" +
+                                        text.toStdString() + "\" wraps to " +
+                                        std::to_string(needed.width()) + "x" +
+                                        std::to_string(needed.height()) + ", has " +
+                                        std::to_string(room) + "x" +
+                                        std::to_string(label->contentsRect().height()));
+                }
+                continue;
+            }
+            check(label, text, room);
         } else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
             auto* button = static_cast<QAbstractButton*>(w);
             const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;

@@ -63,7 +63,8 @@ public:
     ScopedLanguage& operator=(const ScopedLanguage&) = delete;
 };
 
-// True when every caption of `root` and its children fits its control at the current font.
+// True when every caption of `root` and its children fits its control at the current font
+// (a label's rich text by its plain text; a word-wrapped label by the height of its lines).
 // Lists the ones that do not in `problems`.
 bool CaptionsFit(QWidget* root, std::vector<std::string>* problems);
 

@@ -85,24 +85,28 @@ int main(int argc, char** argv) {
     }
     // Qt's own boxes and dialogs as the program shows them.
     {
-        auto box = qm::QtPrompts::MakeMessageBox(QStringLiteral("您确定要退出本修改器吗？"),
+        auto box = qm::QtPrompts::MakeMessageBox(
+            QCoreApplication::translate("qm::StartWindow", "您确定要退出本修改器吗？"),
                                                  qm::PromptIcon::Question, {}, true);
         tool.Shoot(box.get(), "MessageBox_question");
     }
     {
         auto box = qm::QtPrompts::MakeMessageBox(
-            QStringLiteral("您选择的并不是〖红色警戒2〗游戏目录，或者您的游戏文件被损坏！"),
-            qm::PromptIcon::Information, QStringLiteral("错误"), false);
+            QCoreApplication::translate("qm::GameDirWindow",
+                                        "您选择的并不是〖红色警戒2〗游戏目录，或者您的游戏文件被损坏！"),
+            qm::PromptIcon::Information, QCoreApplication::translate("qm::GameDirWindow", "错误"),
+            false);
         tool.Shoot(box.get(), "MessageBox_error");
     }
     {
         auto dialog = qm::QtPrompts::MakeFolderDialog(
-            QStringLiteral("请选择[红色警戒2]游戏目录！"), qm::PathToQt(game.path()));
+            QCoreApplication::translate("qm::GameDirWindow", "请选择[红色警戒2]游戏目录！"),
+            qm::PathToQt(game.path()));
         tool.Shoot(dialog.get(), "FolderPicker");
     }
     {
         auto dialog = qm::QtPrompts::MakeOpenFileDialog(qm::PathToQt(game.path()),
-                                                        qm::GameDirWindow::kRulesFileFilter, {});
+                                                        qm::GameDirWindow::RulesFileFilter(), {});
         tool.Settle(400);  // the folder's entries arrive from a worker thread
         tool.Shoot(dialog.get(), "FileOpenDialog");
     }
