@@ -11,6 +11,9 @@
 #include "store/file_stamp.h"
 #include "store/game_value.h"
 #include "store/line_scan.h"
+#include "store/ini_text.h"
+#include "store/profile_file.h"
+#include "store/profile_index.h"
 #include "store/profile_scan.h"
 #include "store/program_language.h"
 #include "store/registry.h"
@@ -46,17 +49,25 @@ private:
     std::unordered_map<Text, Text> items_;
 };
 
+// A registry's IDs in entry order, and for each the slot of its spelling in FileFacts.
+struct RegistryList {
+    TextList ids;
+    std::vector<uint32_t> slots;
+};
+
 // What a build takes from the rules file: the IDs of the five registries, the weapons of its
 // units and what the file says to name each ID. It depends on the file's bytes alone, so it is
 // worked out once per content.
 struct FileFacts {
-    TextList buildings, infantry, vehicles, aircraft, countries;
+    RegistryList buildings, infantry, vehicles, aircraft, countries;
     TextList weapons;  // "ID-未知" items
-    std::unordered_map<Text, OwnNames> own;  // by ID as the registries spell it
+    // One slot for each ID as the registries spell it: what names it.
+    std::unordered_map<Text, uint32_t> slotOf;
+    std::vector<OwnNames> own;
 
     const OwnNames* OwnOf(const Text& id) const {
-        auto it = own.find(id);
-        return it != own.end() ? &it->second : nullptr;
+        auto it = slotOf.find(id);
+        return it != slotOf.end() ? &own[it->second] : nullptr;
     }
 };
 
@@ -69,76 +80,127 @@ struct RegisteredSection {
     bool hasUiName = false, hasName = false;
 };
 
-// One walk over the file's lines: the weapons the units name that the table lacks and that have
-// a section of their own (once each, in any letter case, in file order), and the names of the
-// sections of every registered ID (by upper-case ID).
-void ScanSections(std::string_view bytes, std::unordered_map<Text, RegisteredSection>& registered,
-                  TextList& weaponItems) {
+// True for a key whose value the facts take: a unit's names and weapons.
+bool IsFactKey(std::string_view upper) {
+    for (const char* k : {"UINAME", "NAME", "PRIMARY", "SECONDARY", "ELITEPRIMARY", "ELITESECONDARY",
+                          "DEATHWEAPON"})
+        if (upper == k) return true;
+    return false;
+}
+
+// True for the sections whose entries the facts list.
+bool IsFactRegistry(std::string_view upper) {
+    for (const char* r : {kBuildingTypes, kInfantryTypes, kVehicleTypes, kAircraftTypes, kCountries})
+        if (SameName(r, upper)) return true;
+    return false;
+}
+
+// The lines of a body whose key the scan takes start with one of these letters.
+bool MayBeFactKey(char c) {
+    switch (c | 0x20) {
+    case 'u': case 'n': case 'p': case 's': case 'e': case 'd': return true;
+    default: return false;
+    }
+}
+
+// One walk over the bodies of the registered IDs' sections, found through the shared parse: the
+// weapons the units name that the table lacks and that have a section of their own (once each,
+// in any letter case, in file order), and the names of the sections of every registered ID
+// as a profile read gives them.
+void ScanSections(const ProfileFile& pf, const std::vector<int32_t>& slotOfSection,
+                  std::vector<RegisteredSection>& registered, TextList& weaponItems) {
     static const char* const kWeaponKeys[] = {"PRIMARY", "SECONDARY", "ELITEPRIMARY",
                                               "ELITESECONDARY", "DEATHWEAPON"};
     std::unordered_set<Text> seen;
     for (const Text& item : SplitText(WeaponTable(), WeaponSeparator()))
         seen.insert(UpperAscii(ItemId(item)));
 
-    std::unordered_set<Text> sections;
     TextList candidates;
-    bool inUnit = false;
-    RegisteredSection* names = nullptr;  // set in the first section of a registered ID
-    ForEachLine(bytes, ByteOrderMarkLength(bytes), [&](const ScannedLine& line) {
-        const std::string_view t = TrimBlanksAndTabs(line.text);
-        if (t.empty() || t[0] == ';') return true;
-        if (t[0] == '[') {
-            const size_t close = t.find(']');
-            Text name = UpperAscii(TrimBlanksAndTabs(t.substr(1, close == t.npos ? t.npos : close - 1)));
-            auto it = registered.find(name);
-            inUnit = it != registered.end() && it->second.unit;
-            const bool first = sections.insert(std::move(name)).second;
-            names = first && it != registered.end() ? &it->second : nullptr;
+    // Weapon values as they stand in the file, each worked out once: most units share them.
+    std::unordered_set<std::string_view> values;
+    const std::string_view bytes = pf.bytes;
+    for (size_t i = 0; i < pf.sections.size(); ++i) {
+        const SectionBlock& sec = pf.sections[i];
+        const int32_t slot = slotOfSection[sec.first];
+        if (slot < 0) continue;
+        RegisteredSection& reg = registered[static_cast<size_t>(slot)];
+        bool inUnit = reg.unit;
+        RegisteredSection* names = sec.first == i ? &reg : nullptr;  // as a profile read finds it
+        if (!inUnit && !names) continue;
+        ForEachLine(bytes.substr(0, pf.BodyEnd(i)), sec.header_next, [&](const ScannedLine& line) {
+            const std::string_view t = TrimBlanksAndTabs(line.text);
+            if (t.empty() || !MayBeFactKey(t[0])) {
+                if (!t.empty() && t[0] == '[') inUnit = false;  // the game starts a section here
+                return true;
+            }
+            const size_t eq = t.find('=');
+            if (eq == std::string_view::npos) return true;
+            const std::string_view key = TrimBlanksAndTabs(t.substr(0, eq));
+            if (names && !names->hasUiName && SameName(key, "UINAME")) {
+                names->hasUiName = true;
+                names->uiName = GameValue(ProfileValueOfLine(t));
+            } else if (names && !names->hasName && SameName(key, "NAME")) {
+                names->hasName = true;
+                names->name = GameValue(ProfileValueOfLine(t));
+            }
+            if (!inUnit) return true;
+            for (const char* weaponKey : kWeaponKeys) {
+                if (!SameName(key, weaponKey)) continue;
+                if (!values.insert(t.substr(eq + 1)).second) break;
+                Text weapon = GameValue(t.substr(eq + 1));
+                if (!weapon.empty() && seen.insert(UpperAscii(weapon)).second)
+                    candidates.push_back(std::move(weapon));
+            }
             return true;
-        }
-        if (!inUnit && !names) return true;
-        const size_t eq = t.find('=');
-        if (eq == std::string_view::npos) return true;
-        const Text key = UpperAscii(TrimBlanksAndTabs(t.substr(0, eq)));
-        if (names && key == "UINAME" && !names->hasUiName) {
-            names->hasUiName = true;
-            names->uiName = GameValue(ProfileValueOfLine(t));
-        } else if (names && key == "NAME" && !names->hasName) {
-            names->hasName = true;
-            names->name = GameValue(ProfileValueOfLine(t));
-        }
-        if (!inUnit) return true;
-        for (const char* weaponKey : kWeaponKeys) {
-            if (key != weaponKey) continue;
-            Text weapon = GameValue(t.substr(eq + 1));
-            if (!weapon.empty() && seen.insert(UpperAscii(weapon)).second)
-                candidates.push_back(std::move(weapon));
-        }
-        return true;
-    });
+        });
+    }
     for (const Text& w : candidates)
-        if (sections.count(UpperAscii(w))) weaponItems.push_back(w + UnknownName());
+        if (pf.first_section.count(UpperAscii(w))) weaponItems.push_back(w + UnknownName());
 }
 
-FileFacts FactsOf(const std::string& bytes) {
+FileFacts FactsOf(ProfileFile& pf) {
     FileFacts f;
     // Names in a UTF-8 file are converted, as every read of the file converts them; any other
     // file is GBK. The registry entries come converted already.
-    const bool utf8 = IsUtf8Text(bytes);
-    const auto gbk = [utf8](const Text& text) { return utf8 ? NameFromUtf8(text) : text; };
+    const bool utf8 = pf.IsUtf8();
 
-    std::unordered_map<Text, RegisteredSection> registered;
-    std::unordered_map<Text, Text> comments;  // the first Chinese comment of each ID
-    const auto registry = [&](const char* section, TextList& ids, bool units) {
-        for (RegistryEntry& e : RegistryOfBytes(bytes, section)) {
+    // The registered IDs that have a section, by the index of the first section of the name.
+    std::vector<int32_t> slotOfSection(pf.sections.size(), -1);
+    std::vector<RegisteredSection> registered;
+    RegisteredSection none;  // of the IDs without a section
+    struct Spelling {
+        const Text* id;   // the key of its slot
+        Text comment;     // the first Chinese comment of the ID
+        RegisteredSection* section;
+    };
+    std::vector<Spelling> spellings;
+    // About one registered ID for each section in a mod's file.
+    f.slotOf.reserve(pf.sections.size());
+    registered.reserve(pf.sections.size());  // the pointers into it stay valid
+    spellings.reserve(pf.sections.size());
+    const auto registry = [&](const char* section, RegistryList& list, bool units) {
+        for (RegistryEntry& e : RegistryOfProfile(pf, section)) {
             if (e.id.empty()) continue;
-            Text& comment = comments[e.id];
-            if (comment.empty() && !e.comment.empty()) {
-                if (HoldsChinese(e.comment)) comment = std::move(e.comment);
+            auto [at, fresh] = f.slotOf.try_emplace(e.id, static_cast<uint32_t>(spellings.size()));
+            if (fresh) {
+                RegisteredSection* reg = &none;
+                auto first = pf.first_section.find(UpperAscii(e.id));
+                if (first != pf.first_section.end()) {
+                    int32_t& slot = slotOfSection[first->second];
+                    if (slot < 0) {
+                        slot = static_cast<int32_t>(registered.size());
+                        registered.emplace_back();
+                    }
+                    reg = &registered[static_cast<size_t>(slot)];
+                }
+                spellings.push_back(Spelling{&at->first, {}, reg});
             }
-            RegisteredSection& s = registered[UpperAscii(e.id)];
-            s.unit = s.unit || units;
-            ids.push_back(std::move(e.id));
+            Spelling& spelling = spellings[at->second];
+            if (spelling.comment.empty() && !e.comment.empty() && HoldsChinese(e.comment))
+                spelling.comment = std::move(e.comment);
+            if (units && spelling.section != &none) spelling.section->unit = true;
+            list.ids.push_back(std::move(e.id));
+            list.slots.push_back(at->second);
         }
     };
     registry(kBuildingTypes, f.buildings, true);
@@ -147,50 +209,72 @@ FileFacts FactsOf(const std::string& bytes) {
     registry(kAircraftTypes, f.aircraft, true);
     registry(kCountries, f.countries, false);
 
-    ScanSections(bytes, registered, f.weapons);
-    f.own.reserve(comments.size());
-    for (const auto& [id, comment] : comments) {
-        const RegisteredSection& s = registered[UpperAscii(id)];
-        f.own.emplace(id, OwnNamesOf(id, s.uiName, comment, gbk(s.name)));
+    ScanSections(pf, slotOfSection, registered, f.weapons);
+    f.own.reserve(spellings.size());
+    for (const Spelling& spelling : spellings) {
+        const RegisteredSection& s = *spelling.section;
+        f.own.push_back(OwnNamesOf(*spelling.id, s.uiName, spelling.comment,
+                                   utf8 ? NameFromUtf8(s.name) : s.name));
     }
     return f;
 }
 
-// The facts of the rules file last built from, kept with the file's stamp: reopening the
-// editor or rebuilding after a generated unit in an unchanged file reads nothing.
+// The facts of the rules file last built from, kept with the shared parse they came from:
+// reopening the editor, rebuilding after a generated unit, or after a save of keys the facts do
+// not take, works nothing out again. A change made by another program is a new read.
 const FileFacts& FactsOfFile(const std::string& rulesPath) {
     static std::string path;
-    static FileStamp stamp;
+    static uint64_t origin = 0;
+    static size_t edits = 0;
     static FileFacts facts;
     const std::string resolved = ResolvePath(rulesPath);
-    if (resolved == path && stamp.StillHolds(resolved)) return facts;
-    path.clear();
-    FileStamp fresh;
-    std::string bytes;
-    // A missing or unreadable file lists no units.
-    const bool stamped = StampFile(resolved, fresh);
-    if (!TryReadWholeFile(resolved, bytes)) bytes.clear();
-    facts = FactsOf(bytes);
-    if (stamped) {
-        path = resolved;
-        stamp = fresh;
+    ProfileFile* pf = SharedProfile(resolved);
+    if (!pf) {  // a missing or unreadable file lists no units
+        path.clear();
+        facts = FileFacts{};
+        return facts;
     }
+    if (resolved == path && pf->origin == origin && pf->edits.size() >= edits) {
+        bool holds = true;
+        for (size_t i = edits; i < pf->edits.size() && holds; ++i) {
+            const ProfileEdit& e = pf->edits[i];
+            holds = !e.added_section && !IsFactKey(e.key) && !IsFactRegistry(e.section);
+        }
+        if (holds) {
+            edits = pf->edits.size();
+            return facts;
+        }
+    }
+    facts = FactsOf(*pf);
+    path = resolved;
+    origin = pf->origin;
+    edits = pf->edits.size();
     return facts;
 }
 
 // The units a registry lists, each once: the table's items it lists, then its other IDs.
-TextList UnitList(const TextList& registryIds, const Text& table, const UnitNames& names,
+TextList UnitList(const RegistryList& registry, const Text& table, const UnitNames& names,
                   const FileFacts& f, const StringLookup& strings) {
-    const std::unordered_set<Text> listed(registryIds.begin(), registryIds.end());
-    std::unordered_set<Text> shown;
+    // Whether this registry lists each spelling, and whether it is in the list yet.
+    enum : char { kListed = 1, kShown = 2 };
+    std::vector<char> state(f.own.size(), 0);
+    for (uint32_t slot : registry.slots) state[slot] |= kListed;
     TextList list;
+    list.reserve(registry.ids.size());
     for (const Text& item : TableItems(table)) {
         Text id = ItemId(item);
-        if (listed.count(id) && shown.insert(id).second)
-            list.push_back(DisplayItem(id, &item, f.OwnOf(id), strings));
+        auto it = f.slotOf.find(id);
+        if (it == f.slotOf.end() || state[it->second] != kListed) continue;
+        state[it->second] |= kShown;
+        list.push_back(DisplayItem(id, &item, &f.own[it->second], strings));
     }
-    for (const Text& id : registryIds)
-        if (shown.insert(id).second) list.push_back(DisplayItem(id, names.Find(id), f.OwnOf(id), strings));
+    for (size_t i = 0; i < registry.ids.size(); ++i) {
+        const uint32_t slot = registry.slots[i];
+        if (state[slot] & kShown) continue;
+        state[slot] |= kShown;
+        const Text& id = registry.ids[i];
+        list.push_back(DisplayItem(id, names.Find(id), &f.own[slot], strings));
+    }
     return list;
 }
 
@@ -200,7 +284,7 @@ TextList UnknownCountries(const FileFacts& f, const Text& table, const StringLoo
     for (const Text& item : TableItems(table)) known.insert(ItemId(item));
     for (const char* id : {"Arabs", "GDI", "Nod", "Neutral", "Special"}) known.insert(id);
     TextList unknown;
-    for (const Text& id : f.countries)
+    for (const Text& id : f.countries.ids)
         if (known.insert(id).second) unknown.push_back(DisplayItem(id, nullptr, f.OwnOf(id), strings));
     return unknown;
 }

@@ -22,6 +22,12 @@ namespace qm {
 
 namespace {
 
+// A number for each read of a file whose content was new.
+uint64_t NewOrigin() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 // A few parsed files, most recently used first. Every call checks the file's identity, size,
 // modification time and change time, so a change made by another program is seen at once: the
 // change time cannot be set back, not even by a copy that keeps the size and the modification
@@ -58,10 +64,12 @@ public:
             struct stat again;
             if (stat(path.c_str(), &again) == 0) st = again;
         }
-        if (old && old->bytes == file->bytes)
+        if (old && old->bytes == file->bytes) {
             file = std::move(old);  // same content under a new identity: keep the parse
-        else
+        } else {
             file->Parse();
+            file->origin = NewOrigin();
+        }
         Remember(*file, st);
         entries_.push_front(Entry{path, std::move(file)});
         if (entries_.size() > kMaxEntries) {
@@ -244,6 +252,7 @@ bool InsertKeyLine(const std::string& path, ProfileFile& f, SectionBlock* sec, c
                                 line_start + key.size() + 1 + value.size(),
                                 line_start + key.size() + 1 + value.size() + eol.size()});
     if (sec->first_key_built) sec->first_key.emplace(sec->keys.back().upper, sec->keys.size() - 1);
+    f.edits.push_back(ProfileEdit{sec->upper, MatchName(key), false});
     return true;
 }
 
@@ -254,6 +263,7 @@ bool AppendSection(const std::string& path, ProfileFile& f, const Text& section,
     AppendSectionBytes(f.bytes, f.line_end, section, key, value, bytes);
     if (!Commit(path, f, std::move(bytes))) return false;
     f.Parse();  // rare: a new section; parse again rather than patch the index
+    f.edits.push_back(ProfileEdit{MatchName(section), MatchName(key), true});
     return true;
 }
 
@@ -367,6 +377,7 @@ bool PutKeyLine(const std::string& file, const Text& section, const Text& key, c
                             static_cast<long long>(f.bytes.size());
     if (!Commit(path, f, std::move(bytes))) return false;
     f.Shift(start + 1, delta);
+    f.edits.push_back(ProfileEdit{sec->upper, MatchName(key), false});
     return true;
 }
 
@@ -424,15 +435,18 @@ bool DeleteProfileKey(const std::string& file, const Text& section, const Text& 
     sec->keys.erase(sec->keys.begin() + (line - sec->keys.data()));
     sec->Forget();
     f.Shift(next, -static_cast<long long>(next - start));
+    f.edits.push_back(ProfileEdit{sec->upper, MatchName(key), false});
     return true;
 }
 
 bool ProfileIsUtf8(const std::string& file) {
-    if (SkipLeadingControl(file).empty()) return false;
-    ProfileFile* pf = Cache().Get(ResolvePath(file));
-    if (!pf) return false;
-    if (pf->utf8 < 0) pf->utf8 = IsUtf8Text(pf->bytes) ? 1 : 0;
-    return pf->utf8 > 0;
+    ProfileFile* pf = SharedProfile(file);
+    return pf && pf->IsUtf8();
+}
+
+ProfileFile* SharedProfile(const std::string& file) {
+    if (SkipLeadingControl(file).empty()) return nullptr;
+    return Cache().Get(ResolvePath(file));
 }
 
 bool ProfileWriteAccepted(const Text& section, const Text& key, const Text* value) {

@@ -12,6 +12,7 @@
 namespace qm {
 
 class WriterLock;
+struct ProfileFile;
 
 // Longest value a read returns; longer values are cut.
 constexpr size_t kMaxProfileValue = 10239;
@@ -41,6 +42,12 @@ bool DeleteProfileKey(const std::string& file, const Text& section, const Text& 
 // share, so it costs no read of its own; after a write of this program it is worked out from
 // the bytes written.
 bool ProfileIsUtf8(const std::string& file);
+
+// The parsed file the reads share (store/profile_index.h), read again only when the file on
+// disk changed, and kept in step with this program's own writes; nullptr when the file is
+// missing, cannot be read or holds no text. Valid until the next call of this module; for
+// readers that work out more from the whole file than single values.
+ProfileFile* SharedProfile(const std::string& file);
 
 // True when a write of this section, key and value (a delete: no value) would be made, that
 // is when the names and the value cannot break the file's lines.

@@ -50,6 +50,10 @@ void ProfileFile::Parse() {
     sections.clear();
     first_section.clear();
     const std::string& s = bytes;
+    // Room for a section every few hundred bytes, as in large mods, so the list is not moved
+    // again and again while it grows.
+    sections.reserve(s.size() / 384 + 8);
+    first_section.reserve(sections.capacity());
     line_end = "\r\n";
     // The line end of the first line is the one inserted lines get.
     ForEachLine(s, ByteOrderMarkLength(s), [&](const ScannedLine& line) {
@@ -65,10 +69,11 @@ void ProfileFile::Parse() {
         sections.push_back(SectionBlock{});
         SectionBlock& sec = sections.back();
         sec.upper = UpperAscii(TrimBlanksAndTabs(t.substr(1, close - 1)));
+        sec.header_start = line.start;
         sec.header_end = line.end;
         sec.header_next = line.next;
         sec.body_end = s.size();
-        first_section.emplace(sec.upper, sections.size() - 1);
+        sec.first = first_section.emplace(sec.upper, sections.size() - 1).first->second;
         return true;
     });
 }
@@ -80,6 +85,11 @@ void ProfileFile::IndexKeys(SectionBlock& sec) {
     ForEachKeyLine(body, sec.header_next, [&](std::string_view key, const ScannedLine& line) {
         sec.keys.push_back(KeyLine{UpperAscii(TrimBlanksAndTabs(key)), line.start, line.end, line.next});
     });
+}
+
+bool ProfileFile::IsUtf8() {
+    if (utf8 < 0) utf8 = IsUtf8Text(bytes) ? 1 : 0;
+    return utf8 > 0;
 }
 
 SectionBlock* ProfileFile::FindSection(const Text& upper_name) {
@@ -94,15 +104,22 @@ void ProfileFile::Shift(size_t from, long long delta) {
     auto move = [&](size_t& p) {
         if (p >= from) p = static_cast<size_t>(static_cast<long long>(p) + delta);
     };
+    // Lines are inserted at `from - 1` (a line's start), which the line that stood there
+    // leaves: a header line starting there moves too. No other change starts a line there.
+    auto moveStart = [&](size_t& p) {
+        if (p + 1 >= from) p = static_cast<size_t>(static_cast<long long>(p) + delta);
+    };
     for (SectionBlock& sec : sections) {
         if (!sec.keys_indexed) {
             if (sec.body_end < from) continue;
+            moveStart(sec.header_start);
             move(sec.header_end);
             move(sec.header_next);
             move(sec.body_end);
             continue;
         }
         if (sec.header_next < from && (sec.keys.empty() || sec.keys.back().next < from)) continue;
+        moveStart(sec.header_start);
         move(sec.header_end);
         move(sec.header_next);
         for (KeyLine& k : sec.keys) {

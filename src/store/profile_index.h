@@ -24,6 +24,8 @@ struct KeyLine {
 
 struct SectionBlock {
     Text upper;           // the section name, trimmed and upper-cased
+    size_t first;         // index of the first section of this name (this one's, mostly)
+    size_t header_start;  // first byte of the header line
     size_t header_end;    // end of the header line's text
     size_t header_next;   // start of the line after the header
     // Where the body ends (the next header line, or the end of the bytes); kept up to date
@@ -41,6 +43,13 @@ struct SectionBlock {
     void Forget() { first_key.clear(); first_key_built = false; }
 };
 
+// A change this program made to the file's bytes since they were read.
+struct ProfileEdit {
+    Text section;  // upper-case name of the section written
+    Text key;      // upper-case name of the key written or deleted
+    bool added_section = false;  // the write added the section (the list of sections changed)
+};
+
 struct ProfileFile {
     std::string bytes;
     std::vector<SectionBlock> sections;
@@ -53,6 +62,24 @@ struct ProfileFile {
     // time back.
     FileStamp stamp;
     bool racy = false;  // taken in the clock tick of the last change: check the content
+
+    // Which read of a file these bytes started from: a number no other read gets, kept while
+    // the content on disk is the same. With `edits`, the program's own writes since that read
+    // in order, it tells results worked out from the bytes whether they still hold, and what
+    // changed if not, without comparing bytes.
+    uint64_t origin = 0;
+    std::vector<ProfileEdit> edits;
+
+    // Whether the bytes are UTF-8 text (IsUtf8Text), worked out once per content.
+    bool IsUtf8();
+    // The text of the header line of a section, as it stands in the bytes.
+    std::string_view HeaderLine(const SectionBlock& sec) const {
+        return std::string_view(bytes).substr(sec.header_start, sec.header_end - sec.header_start);
+    }
+    // Where a section's body ends: the start of the next header line, or the end of the bytes.
+    size_t BodyEnd(size_t index) const {
+        return index + 1 < sections.size() ? sections[index + 1].header_start : bytes.size();
+    }
 
     void Parse();
     // The first section of that name, its key lines indexed.

@@ -5,6 +5,8 @@
 #include "store/file_services.h"
 #include "store/game_value.h"
 #include "store/line_scan.h"
+#include "store/profile_file.h"
+#include "store/profile_index.h"
 
 namespace qm {
 
@@ -18,6 +20,20 @@ bool IsHeaderOf(std::string_view trimmed, std::string_view section) {
         return false;
     std::string_view rest = TrimBlanksAndTabs(trimmed.substr(section.size() + 2));
     return rest.empty() || rest[0] == ';';
+}
+
+// Calls fn(line) for every line of the body that starts at `body`, up to the next header.
+// Lines of a UTF-8 file are converted one by one.
+template <typename Fn>
+void ForEachLineOfBody(std::string_view text, size_t body, bool utf8, Fn fn) {
+    ForEachLine(text, body, [&](const ScannedLine& line) {
+        std::string_view t = TrimBlanksAndTabs(line.text);
+        if (!t.empty() && t[0] == '[') return false;  // the next section begins
+        if (t.empty() || t[0] == ';') return true;
+        if (utf8) fn(std::string_view(Utf8ToGbk(line.text)));
+        else fn(line.text);
+        return true;
+    });
 }
 
 // Calls fn(line) for every line of the section's body, or returns false when the section is
@@ -34,22 +50,29 @@ bool ForEachBodyLine(std::string_view text, const Text& section, Fn fn, bool asG
         return false;
     });
     if (body == std::string_view::npos) return false;
-    ForEachLine(text, body, [&](const ScannedLine& line) {
-        std::string_view t = TrimBlanksAndTabs(line.text);
-        if (!t.empty() && t[0] == '[') return false;  // the next section begins
-        if (t.empty() || t[0] == ';') return true;
-        if (utf8) fn(std::string_view(Utf8ToGbk(line.text)));
-        else fn(line.text);
-        return true;
-    });
+    ForEachLineOfBody(text, body, utf8, fn);
     return true;
+}
+
+// The same on the parse the reads share: its header lines are known, so the section is found
+// without a walk over the bytes. Every line the walk above takes for the header holds a "]",
+// so the parse has it among its headers.
+template <typename Fn>
+bool ForEachBodyLine(ProfileFile& pf, const Text& section, Fn fn) {
+    const bool utf8 = pf.IsUtf8();
+    const Text header = utf8 ? GbkToUtf8(section) : section;
+    for (const SectionBlock& sec : pf.sections) {
+        if (!IsHeaderOf(TrimBlanksAndTabs(pf.HeaderLine(sec)), header)) continue;
+        ForEachLineOfBody(pf.bytes, sec.header_next, utf8, fn);
+        return true;
+    }
+    return false;
 }
 
 template <typename Fn>
 bool ForEachBodyLine(const std::string& file, const Text& section, Fn fn) {
-    std::string bytes;
-    if (!TryReadTextFile(file, bytes)) return false;
-    return ForEachBodyLine(std::string_view(bytes), section, fn);
+    ProfileFile* pf = SharedProfile(file);
+    return pf && ForEachBodyLine(*pf, section, fn);
 }
 
 void AddEntry(std::vector<RegistryEntry>& entries, std::string_view line) {
@@ -117,6 +140,12 @@ bool TryReadRegistry(const std::string& file, const Text& section,
 std::vector<RegistryEntry> RegistryOfBytes(std::string_view bytes, const Text& section) {
     std::vector<RegistryEntry> entries;
     ForEachBodyLine(bytes, section, [&](std::string_view line) { AddEntry(entries, line); });
+    return entries;
+}
+
+std::vector<RegistryEntry> RegistryOfProfile(ProfileFile& file, const Text& section) {
+    std::vector<RegistryEntry> entries;
+    ForEachBodyLine(file, section, [&](std::string_view line) { AddEntry(entries, line); });
     return entries;
 }
 

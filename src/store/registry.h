@@ -13,6 +13,8 @@
 
 namespace qm {
 
+struct ProfileFile;
+
 // Registry section names.
 inline const char* const kInfantryTypes = "InfantryTypes";
 inline const char* const kVehicleTypes = "VehicleTypes";
@@ -40,6 +42,9 @@ bool TryReadRegistry(const std::string& file, const Text& section,
 
 // The same from the bytes of a rules file already read.
 std::vector<RegistryEntry> RegistryOfBytes(std::string_view bytes, const Text& section);
+
+// The same from the parse the reads share (SharedProfile).
+std::vector<RegistryEntry> RegistryOfProfile(ProfileFile& file, const Text& section);
 
 // The IDs of the entries in entry order, empty ones left out, repeats kept.
 TextList RegistryIds(const std::string& file, const Text& section);

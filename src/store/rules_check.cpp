@@ -11,6 +11,9 @@
 #include "store/file_stamp.h"
 #include "store/game_value.h"
 #include "store/ini_text.h"
+#include "store/line_scan.h"
+#include "store/profile_file.h"
+#include "store/profile_index.h"
 #include "store/registry.h"
 #include "store/translatable.h"
 
@@ -132,6 +135,13 @@ struct Problem {
 
 struct RulesCheck::Model {
     int version = 0;
+    // The rules file came from the parse the reads share: this read of it, with this many of
+    // the program's own writes since. `aligned` when that parse and files.front() find the same
+    // sections at the same places, so a unit's lines can be taken from either.
+    bool shared = false;
+    uint64_t origin = 0;
+    size_t edits = 0;
+    bool aligned = false;
     std::deque<IniText> files;  // the rules file first, then the included files as loaded
     std::vector<std::string> paths;
     std::vector<FileStamp> stamps;
@@ -159,7 +169,70 @@ struct RulesCheck::Model {
     std::array<const IniEntry*, kCheckedKeys.size()> LastEntries(const Text& upperId) const;
     std::vector<Problem> ProblemsOf(Names names, std::string_view stored, bool isVehicle,
                                     bool isBuilding) const;
+    // The same entries with the rules file's own taken from its shared parse as it is now.
+    std::array<const IniEntry*, kCheckedKeys.size()> LastEntriesNow(
+        const ProfileFile& rules, const Text& upperId, std::vector<IniEntry>& own) const;
 };
+
+namespace {
+
+// True when the parse finds the sections the whole-file parse found, at the same places.
+bool SameSections(const IniText& text, const ProfileFile& pf) {
+    if (text.sections().size() != pf.sections.size()) return false;
+    for (size_t i = 0; i < pf.sections.size(); ++i) {
+        const IniSection& a = text.sections()[i];
+        if (a.offset != pf.sections[i].header_start || a.upper != pf.sections[i].upper) return false;
+    }
+    return true;
+}
+
+// The sections whose entries the check gathers for every unit: a write to them changes what
+// the names of every unit are checked against.
+bool IsGatheredSection(const Text& upper) {
+    if (IsIncludeSection(upper) || upper == "COUNTRIES" || upper == "GENERICPREREQUISITES")
+        return true;
+    for (const char* r : kUnitRegistries)
+        if (SameName(r, upper)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::array<const IniEntry*, kCheckedKeys.size()> RulesCheck::Model::LastEntriesNow(
+    const ProfileFile& rules, const Text& upperId, std::vector<IniEntry>& own) const {
+    // The unit's lines in the rules file as it is now, split as IniText splits them; the
+    // sections are where the whole-file parse found them, so no other line starts one.
+    own.clear();
+    const std::string_view bytes = rules.bytes;
+    for (size_t i = 0; i < rules.sections.size(); ++i) {
+        const SectionBlock& sec = rules.sections[i];
+        if (sec.upper != upperId) continue;
+        ForEachLine(bytes.substr(0, rules.BodyEnd(i)), sec.header_next, [&](const ScannedLine& line) {
+            const std::string_view t = TrimBlanksAndTabs(line.text);
+            if (t.empty() || t[0] == ';') return true;
+            const size_t at = t.find('=');
+            if (at == std::string_view::npos) return true;
+            own.push_back(IniEntry{TrimBlanksAndTabs(t.substr(0, at)), t.substr(at + 1), line.start});
+            return true;
+        });
+    }
+    std::array<const IniEntry*, kCheckedKeys.size()> last{};
+    for (const IniEntry& e : own) {
+        const int k = CheckedIndex(e.key);
+        if (k >= 0) last[static_cast<size_t>(k)] = &e;
+    }
+    for (size_t f = 1; f < files.size(); ++f) {
+        const IniText& file = files[f];
+        for (size_t index : file.SectionsNamed(upperId)) {
+            const IniSection& s = file.sections()[index];
+            for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
+                const int k = CheckedIndex(e->key);
+                if (k >= 0) last[static_cast<size_t>(k)] = e;
+            }
+        }
+    }
+    return last;
+}
 
 void RulesCheck::Model::LoadIncludes(size_t fileIndex, const IniEntry* root,
                                      const std::string& folder,
@@ -277,9 +350,19 @@ bool RulesCheck::Load(const std::string& rulesPath, int version) {
     m_->version = version;
     const std::string path = ResolvePath(rulesPath);
     FileStamp stamp;
-    StampFile(path, stamp);
     IniText rules;
-    if (!ReadAsGbk(path, rules)) return false;
+    if (ProfileFile* pf = SharedProfile(path)) {
+        // The bytes the reads share, kept in step with the program's own writes.
+        const bool utf8 = pf->IsUtf8();
+        rules.Parse(utf8 ? GbkOfFileBytes(pf->bytes) : pf->bytes);
+        m_->shared = true;
+        m_->origin = pf->origin;
+        m_->edits = pf->edits.size();
+        m_->aligned = !utf8 && SameSections(rules, *pf);
+    } else {
+        StampFile(path, stamp);
+        if (!ReadAsGbk(path, rules)) return false;
+    }
     m_->files.push_back(std::move(rules));
     m_->paths.push_back(path);
     m_->stamps.push_back(stamp);
@@ -292,14 +375,31 @@ bool RulesCheck::Load(const std::string& rulesPath, int version) {
     return true;
 }
 
-bool RulesCheck::StillHolds() const {
-    for (size_t i = 0; i < m_->paths.size(); ++i)
-        if (!m_->stamps[i].StillHolds(m_->paths[i])) return false;
+bool RulesCheck::StillHolds() const { return Holding() == Holds::Whole; }
+
+RulesCheck::Holds RulesCheck::Holding() const {
+    if (m_->paths.empty()) return Holds::No;
+    Holds holds = Holds::Whole;
+    if (m_->shared) {
+        // The rules file: the same read, and at most the program's own writes since, none of
+        // them to the sections every unit is checked against.
+        ProfileFile* pf = SharedProfile(m_->paths.front());
+        if (!pf || pf->origin != m_->origin || pf->edits.size() < m_->edits) return Holds::No;
+        for (size_t i = m_->edits; i < pf->edits.size(); ++i) {
+            const ProfileEdit& e = pf->edits[i];
+            if (e.added_section || IsGatheredSection(e.section) || !m_->aligned) return Holds::No;
+            holds = Holds::Units;
+        }
+    } else if (!m_->stamps[0].StillHolds(m_->paths[0])) {
+        return Holds::No;
+    }
+    for (size_t i = 1; i < m_->paths.size(); ++i)
+        if (!m_->stamps[i].StillHolds(m_->paths[i])) return Holds::No;
     for (const std::string& path : m_->missing) {
         FileStamp stamp;
-        if (StampFile(path, stamp)) return false;
+        if (StampFile(path, stamp)) return Holds::No;
     }
-    return !m_->paths.empty();
+    return holds;
 }
 
 std::vector<RulesFinding> RulesCheck::Findings() const {
@@ -369,7 +469,14 @@ std::vector<RulesFinding> RulesCheck::Findings() const {
 std::vector<RulesFinding> RulesCheck::UnitFindings(const Text& registry, const Text& id) const {
     std::vector<RulesFinding> out;
     const Text upper = UpperAscii(id);
-    const auto last = m_->LastEntries(upper);
+    std::vector<IniEntry> own;
+    ProfileFile* pf = nullptr;
+    if (m_->shared && m_->aligned) {
+        pf = SharedProfile(m_->paths.front());
+        if (pf && (pf->origin != m_->origin || pf->edits.size() == m_->edits)) pf = nullptr;
+    }
+    // After the program's own writes the unit's lines are taken from the file as it is now.
+    const auto last = pf ? m_->LastEntriesNow(*pf, upper, own) : m_->LastEntries(upper);
     for (size_t k = 0; k < kCheckedKeys.size(); ++k) {
         const Names names = kCheckedKeys[k].names;
         if (!last[k] || names == Names::Countries) continue;
@@ -380,13 +487,21 @@ std::vector<RulesFinding> RulesCheck::UnitFindings(const Text& registry, const T
     return out;
 }
 
-std::shared_ptr<const RulesCheck> CheckOf(const std::string& rulesPath, int version) {
+namespace {
+
+// The check of the file, kept while it holds; with `units`, also while it holds for the units'
+// own keys only (after the program's own writes to unit sections).
+std::shared_ptr<const RulesCheck> CheckHolding(const std::string& rulesPath, int version, bool units) {
     static std::mutex mutex;
     static std::string lastPath;
     static int lastVersion = 0;
     static std::shared_ptr<const RulesCheck> last;
     std::lock_guard<std::mutex> lock(mutex);
-    if (last && lastPath == rulesPath && lastVersion == version && last->StillHolds()) return last;
+    if (last && lastPath == rulesPath && lastVersion == version) {
+        const RulesCheck::Holds holds = last->Holding();
+        if (holds == RulesCheck::Holds::Whole || (units && holds == RulesCheck::Holds::Units))
+            return last;
+    }
     auto check = std::make_shared<RulesCheck>();
     if (!check->Load(rulesPath, version)) {
         last.reset();
@@ -396,6 +511,12 @@ std::shared_ptr<const RulesCheck> CheckOf(const std::string& rulesPath, int vers
     lastVersion = version;
     last = check;
     return last;
+}
+
+}  // namespace
+
+std::shared_ptr<const RulesCheck> CheckOf(const std::string& rulesPath, int version) {
+    return CheckHolding(rulesPath, version, false);
 }
 
 std::vector<RulesFinding> CheckRules(const std::string& rulesPath, int version, bool* readable) {
@@ -408,7 +529,7 @@ Text UnitFindingsText(const std::string& rulesPath, int version, const Text& reg
                       const Text& id, const TextTranslator& translate) {
     static const Text kFinding = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "%1=%2：%3")),
                       kBetween = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "；"));
-    const auto check = CheckOf(rulesPath, version);
+    const auto check = CheckHolding(rulesPath, version, true);
     if (!check || id.empty()) return {};
     const Text finding = TranslatedText(translate, kRulesCheckContext, kFinding);
     const Text between = TranslatedText(translate, kRulesCheckContext, kBetween);

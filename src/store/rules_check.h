@@ -51,7 +51,9 @@ std::vector<RulesFinding> CheckRules(const std::string& rulesPath, int version,
 // What the editor's status bar tells about the unit of a category it has just loaded: each
 // weapon, prerequisite and deploy target that names nothing, as "键=值：消息" joined by "；".
 // Empty when all of them name something or the file cannot be read. translate (when given)
-// turns the template, the separator and the messages into the language shown.
+// turns the template, the separator and the messages into the language shown. After the
+// program's own writes to units the check of the file is kept and the unit's keys are read as
+// they are now.
 Text UnitFindingsText(const std::string& rulesPath, int version, const Text& registry,
                       const Text& id, const TextTranslator& translate = {});
 
@@ -69,6 +71,12 @@ public:
 
     // True while none of the files read (nor a missing included file) has changed.
     bool StillHolds() const;
+
+    // How far the check holds: wholly; for the units' own keys only (the program's own writes
+    // changed the rules file's unit sections since, which UnitFindings reads as they are now);
+    // or not at all.
+    enum class Holds { No, Units, Whole };
+    Holds Holding() const;
 
     RulesCheck();
     ~RulesCheck();

@@ -9,6 +9,7 @@
 
 #include "catalogue/name_tables.h"
 #include "store/file_services.h"
+#include "store/profile_file.h"
 #include "store/registry.h"
 #include "store/settings.h"
 #include "support/temp_dir.h"
@@ -321,6 +322,30 @@ TEST_F(CatalogueTest, ABuildSeesEveryChangeOfTheFile) {
     EXPECT_EQ(qm::MakeCatalogues(path, 1).InfantryList, Unknown({"CCCC"}));
     ASSERT_EQ(unlink(path.c_str()), 0);
     EXPECT_TRUE(qm::MakeCatalogues(path, 1).InfantryList.empty());
+}
+
+// The lists follow the program's own writes: a write of a name, a weapon, a registry entry or
+// a new section is seen, and so is another program's change after one of them.
+TEST_F(CatalogueTest, ABuildFollowsTheProgramsOwnWrites) {
+    const std::string path = Rules("[InfantryTypes]\r\n1=AAAA\r\n2=BBBB\r\n"
+                                   "[AAAA]\r\nName=Alpha\r\nPrimary=Zap\r\n[BBBB]\r\nCost=5\r\n");
+    const auto infantry = [&] { return qm::MakeCatalogues(path, 1).InfantryList; };
+    const auto hasZap = [&] { return Has(qm::MakeCatalogues(path, 1).WeaponItems, Gbk("Zap-未知")); };
+    EXPECT_EQ(infantry(), (TextList{"AAAA-Alpha", Gbk("BBBB-未知")}));
+    EXPECT_FALSE(hasZap());
+    ASSERT_TRUE(qm::WriteProfileValue(path, "BBBB", "Cost", "6"));  // nothing the lists show
+    EXPECT_EQ(infantry(), (TextList{"AAAA-Alpha", Gbk("BBBB-未知")}));
+    ASSERT_TRUE(qm::WriteProfileValue(path, "BBBB", "Name", "Bravo"));
+    EXPECT_EQ(infantry(), (TextList{"AAAA-Alpha", "BBBB-Bravo"}));
+    ASSERT_TRUE(qm::DeleteProfileKey(path, "AAAA", "Name"));
+    EXPECT_EQ(infantry(), (TextList{Gbk("AAAA-未知"), "BBBB-Bravo"}));
+    ASSERT_TRUE(qm::WriteProfileValue(path, "Zap", "Damage", "1"));  // the weapon's own section
+    EXPECT_TRUE(hasZap());
+    ASSERT_TRUE(qm::AppendProfileValue(path, "InfantryTypes", "+", "CCCC"));
+    EXPECT_EQ(infantry(), (TextList{Gbk("AAAA-未知"), "BBBB-Bravo", Gbk("CCCC-未知")}));
+    Rules("[InfantryTypes]\r\n1=DDDD\r\n");  // another program
+    EXPECT_EQ(infantry(), Unknown({"DDDD"}));
+    EXPECT_FALSE(hasZap());
 }
 
 }  // namespace

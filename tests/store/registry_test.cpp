@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/profile_file.h"
 #include "store/settings.h"
 #include "support/temp_dir.h"
 
@@ -147,4 +148,30 @@ TEST(Registry, StockTemplatesListTheirRegistries) {
 }
 
 }  // namespace
+// The registries are read from the parse the reads share, which the program's own writes keep
+// in step: lines added, changed and removed right before a header leave the header found.
+TEST(Registry, FollowsTheProgramsOwnWritesAroundTheHeaders) {
+    TempDir dir;
+    const std::string path = dir.file("Rules.ini");
+    Spit(path, "[A]\r\nx=1\r\n[VehicleTypes]\r\n1=MTNK\r\n[B]\n[Countries]\r\n0=Americans");
+    const auto both = [&] {
+        return JoinText(RegistryIds(path, "VehicleTypes"), "|") + " " +
+               JoinText(RegistryIds(path, "Countries"), "|");
+    };
+    EXPECT_EQ(both(), "MTNK Americans");
+    ASSERT_TRUE(WriteProfileValue(path, "A", "y", "2"));           // a line added before a header
+    EXPECT_EQ(both(), "MTNK Americans");
+    ASSERT_TRUE(WriteProfileValue(path, "B", "z", "3"));           // after a header with LF
+    ASSERT_TRUE(AppendProfileValue(path, "VehicleTypes", "+", "HTNK"));
+    EXPECT_EQ(both(), "MTNK|HTNK Americans");
+    ASSERT_TRUE(WriteProfileValue(path, "A", "x", "a longer value"));
+    ASSERT_TRUE(DeleteProfileKey(path, "A", "y"));
+    ASSERT_TRUE(AppendProfileValue(path, "Countries", "1", "Russians"));  // no line end before
+    EXPECT_EQ(both(), "MTNK|HTNK Americans|Russians");
+    EXPECT_EQ(qmtest::Slurp(path), "[A]\r\nx=a longer value\r\n[VehicleTypes]\r\n1=MTNK\r\n+=HTNK\r\n"
+                           "[B]\nz=3\r\n[Countries]\r\n0=Americans\r\n1=Russians\r\n");
+    Spit(path, "[VehicleTypes]\r\n1=AMCV\r\n");  // another program
+    EXPECT_EQ(both(), "AMCV ");
+}
+
 }  // namespace qm

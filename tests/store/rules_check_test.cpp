@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/finding_groups.h"
+#include "store/profile_file.h"
 #include "store/registry.h"
 #include "store/settings.h"
 #include "support/temp_dir.h"
@@ -263,4 +264,45 @@ TEST_F(RulesCheckTest, UnitFindingsTellWeaponsPrerequisitesAndDeployTarget) {
 }
 
 }  // namespace
+// The status bar's check follows the program's own writes to a unit, to the registries and
+// to new sections, keys that an included file overrides, and another program's change.
+TEST_F(RulesCheckTest, UnitFindingsFollowTheProgramsOwnWritesAndOtherChanges) {
+    const std::string path = dir.file("Rulesmd.ini");
+    Spit(dir.file("more.ini"), "[AMCV]\r\nSecondary=Gone\r\n");
+    Spit(path,
+         "[#include]\r\n1=more.ini\r\n[VehicleTypes]\r\n1=MTNK\r\n2=AMCV\r\n"
+         "[BuildingTypes]\r\n1=GAPILE\r\n[MTNK]\r\nPrimary=105mm\r\n[AMCV]\r\nCost=1\r\n"
+         "[105mm]\r\n[GAPILE]\r\n[MTNK]\r\nCost=2\r\n");
+    const auto said = [&](const char* unit) {
+        return GbkToUtf8(UnitFindingsText(path, 2, kVehicleTypes, unit));
+    };
+    EXPECT_EQ(said("MTNK"), "");
+    EXPECT_EQ(said("AMCV"), "Secondary=Gone：没有这个武器");
+    ASSERT_TRUE(WriteProfileValue(path, "MTNK", "Primary", "Laser"));
+    EXPECT_EQ(said("MTNK"), "Primary=Laser：没有这个武器");
+    ASSERT_TRUE(WriteProfileValue(path, "AMCV", "Primary", "Zap"));
+    EXPECT_EQ(said("AMCV"), "Primary=Zap：没有这个武器；Secondary=Gone：没有这个武器");
+    EXPECT_EQ(said("MTNK"), "Primary=Laser：没有这个武器");
+    // A key the unit did not have.
+    ASSERT_TRUE(WriteProfileValue(path, "MTNK", "Prerequisite", "NAPILE"));
+    EXPECT_EQ(said("MTNK"), "Primary=Laser：没有这个武器；Prerequisite=NAPILE：没有这个建筑");
+    // The whole check sees the file as it is now.
+    bool readable = false;
+    EXPECT_EQ(Printed(CheckRules(path, 2, &readable)),
+              (Lines{"MTNK\tPrimary\tLaser\t没有这个武器", "MTNK\tPrerequisite\tNAPILE\t没有这个建筑",
+                     "AMCV\tPrimary\tZap\t没有这个武器"}));
+    EXPECT_EQ(said("AMCV"), "Primary=Zap：没有这个武器；Secondary=Gone：没有这个武器");
+    ASSERT_TRUE(DeleteProfileKey(path, "MTNK", "Primary"));
+    EXPECT_EQ(said("MTNK"), "Prerequisite=NAPILE：没有这个建筑");
+    // What every unit is checked against: a registry entry and a new section.
+    ASSERT_TRUE(AppendProfileValue(path, "BuildingTypes", "+", "NAPILE"));
+    ASSERT_TRUE(WriteProfileValue(path, "Zap", "Damage", "1"));
+    EXPECT_EQ(said("MTNK"), "");
+    EXPECT_EQ(said("AMCV"), "Secondary=Gone：没有这个武器");
+    EXPECT_EQ(Printed(CheckRules(path, 2, &readable)), Lines{});
+    // Another program's change.
+    Spit(path, "[VehicleTypes]\r\n1=MTNK\r\n[MTNK]\r\nPrimary=Boom\r\n");
+    EXPECT_EQ(said("MTNK"), "Primary=Boom：没有这个武器");
+}
+
 }  // namespace qm
