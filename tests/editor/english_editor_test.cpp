@@ -160,10 +160,9 @@ Damage=65
                 w.组合框_死亡武器, w.组合框_前提选择, w.组合框_仅拥有, w.组合框_要删除项目,
                 w.组合框_车辆变身, w.其他国家列表, w.编辑框_前提说明};
     }
-    // The language menu and its button keep their texts in both languages. The picture's tool
-    // tip comes from the window base (src/ui), translated there.
+    // The language menu and its button keep their texts in both languages.
     std::set<QObject*> NotChecked(qm::EditorWindow& w) {
-        return std::set<QObject*>{w.语言菜单, w.语言按钮, w.单位图片};
+        return std::set<QObject*>{w.语言菜单, w.语言按钮};
     }
 };
 
