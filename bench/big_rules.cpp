@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "store/settings.h"
+#include "rules/settings.h"
 
 namespace qmbench {
 

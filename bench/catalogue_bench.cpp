@@ -8,8 +8,8 @@
 
 #include "big_rules.h"
 #include "catalogue/catalogues.h"
-#include "store/file_services.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "rules/settings.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "big_rules.h"
 #include "editor/key_table_page.h"
-#include "store/settings.h"
+#include "rules/settings.h"
 #include "support/scripted_services.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "big_rules.h"
-#include "store/profile_file.h"
-#include "store/registry.h"
+#include "ini/profile_file.h"
+#include "rules/registry.h"
 
 namespace {
 

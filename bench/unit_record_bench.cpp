@@ -7,11 +7,12 @@
 #include <thread>
 
 #include "big_rules.h"
-#include "store/backups.h"
-#include "store/registry.h"
-#include "store/rules_check.h"
-#include "store/rules_document.h"
-#include "store/settings.h"
+#include "files/backups.h"
+#include "rules/editor_backup_policy.h"
+#include "rules/registry.h"
+#include "rules/rules_check.h"
+#include "rules/rules_document.h"
+#include "rules/settings.h"
 
 namespace {
 

@@ -32,10 +32,11 @@
 #include "big_rules.h"
 #include "catalogue/catalogues.h"
 #include "editor/editor_window.h"
-#include "store/backups.h"
-#include "store/file_services.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "files/backups.h"
+#include "rules/editor_backup_policy.h"
+#include "files/file_services.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 
 namespace {
 

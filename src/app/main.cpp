@@ -14,7 +14,8 @@
 #include "ui/skin.h"
 #include "app/window_hub.h"
 #include "catalogue/catalogues.h"
-#include "store/backups.h"
+#include "files/backups.h"
+#include "rules/editor_backup_policy.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "ui/controls.h"
 #include "ui/qt_text.h"
 #include "app/window_hub.h"
-#include "store/file_services.h"
-#include "store/program_language.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "rules/program_language.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 
 namespace qm {
 

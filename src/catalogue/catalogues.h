@@ -9,7 +9,7 @@
 #include <string>
 
 #include "catalogue/unit_names.h"
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 // the last, and a weapon item may be the bare ID.
 #pragma once
 
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 
 namespace qm {
 

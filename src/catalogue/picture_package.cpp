@@ -1,7 +1,7 @@
 #include "catalogue/picture_package.h"
 
-#include "store/file_services.h"
-#include "store/program_paths.h"
+#include "files/file_services.h"
+#include "files/program_paths.h"
 
 extern "C" {
 extern const char qm_picture_package_begin[];

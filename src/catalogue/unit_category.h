@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "catalogue/catalogues.h"
-#include "store/registry.h"
+#include "rules/registry.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <iconv.h>
 
-#include "store/program_language.h"
+#include "rules/program_language.h"
 
 namespace qm {
 

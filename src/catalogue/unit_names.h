@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 
 namespace qm {
 

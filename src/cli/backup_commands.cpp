@@ -2,8 +2,8 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "store/backups.h"
-#include "store/file_services.h"
+#include "files/backups.h"
+#include "files/file_services.h"
 
 namespace qmcli {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/commands.h"
-#include "store/profile_script.h"
+#include "ini/profile_script.h"
 
 namespace qmcli {
 

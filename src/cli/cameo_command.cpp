@@ -7,9 +7,9 @@
 #include "gamedata/cameo.h"
 #include "gamedata/game_files.h"
 #include "gamedata/png_write.h"
-#include "store/file_services.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 
 namespace qmcli {
 

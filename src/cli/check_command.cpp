@@ -5,10 +5,10 @@
 #include "cli/cli_language.h"
 #include "cli/commands.h"
 #include "gamedata/cameo_check.h"
-#include "store/file_services.h"
-#include "store/finding_groups.h"
-#include "store/gbk_text.h"
-#include "store/rules_check.h"
+#include "files/file_services.h"
+#include "rules/finding_groups.h"
+#include "ini/gbk_text.h"
+#include "rules/rules_check.h"
 
 namespace qmcli {
 

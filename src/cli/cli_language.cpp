@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "store/program_language.h"
-#include "store/program_paths.h"
+#include "rules/program_language.h"
+#include "files/program_paths.h"
 
 namespace qmcli {
 
@@ -27,7 +27,7 @@ void UseLocaleLanguage() {
     if (language != qm::Language::English) return;
     // The core's texts: the same compiled translations the windows load.
     const QString folder = QString::fromStdString(qm::DataFilePath("translations"));
-    for (const char* name : {"store_en", "gamedata_en", "catalogue_en"}) {
+    for (const char* name : {"rules_en", "gamedata_en", "catalogue_en"}) {
         auto* translator = new QTranslator;
         if (translator->load(QString::fromLatin1(name), folder))
             Translators().push_back(translator);

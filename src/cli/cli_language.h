@@ -4,8 +4,8 @@
 // English windows name them.
 #pragma once
 
-#include "store/gbk_text.h"
-#include "store/translatable.h"
+#include "ini/gbk_text.h"
+#include "ini/translatable.h"
 
 namespace qmcli {
 

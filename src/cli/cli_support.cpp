@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "store/file_services.h"
-#include "store/file_write.h"
+#include "files/file_services.h"
+#include "files/file_write.h"
 
 namespace qmcli {
 

@@ -1,7 +1,7 @@
 // diff: what a rules file changes against the stock rules of its game, one change a line.
 #include "cli/commands.h"
-#include "store/gbk_text.h"
-#include "store/rules_diff.h"
+#include "ini/gbk_text.h"
+#include "rules/rules_diff.h"
 
 namespace qmcli {
 

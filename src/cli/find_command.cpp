@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "cli/commands.h"
-#include "store/rules_find.h"
+#include "rules/rules_find.h"
 
 namespace qmcli {
 

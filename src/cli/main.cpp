@@ -5,7 +5,7 @@
 
 #include "cli/cli_language.h"
 #include "cli/commands.h"
-#include "store/backups.h"
+#include "files/backups.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "catalogue/unit_category.h"
 #include "cli/commands.h"
 #include "gamedata/string_table.h"
-#include "store/file_services.h"
-#include "store/profile_file.h"
-#include "store/profile_scan.h"
-#include "store/registry.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "ini/profile_file.h"
+#include "ini/profile_scan.h"
+#include "rules/registry.h"
+#include "rules/settings.h"
 
 namespace qmcli {
 

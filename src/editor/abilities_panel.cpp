@@ -8,8 +8,8 @@
 #include "catalogue/catalogues.h"
 #include "editor/page_controls.h"
 #include "editor/qt_lists.h"
-#include "store/registry.h"
-#include "store/rules_document.h"
+#include "rules/registry.h"
+#include "rules/rules_document.h"
 #include "ui/controls.h"
 #include "ui/window_helpers.h"
 

@@ -9,9 +9,9 @@
 #include "ui/controls.h"
 #include "ui/core_text.h"
 #include "ui/qt_text.h"
-#include "store/finding_groups.h"
+#include "rules/finding_groups.h"
 #include "ui/unit_pictures.h"
-#include "store/settings.h"
+#include "rules/settings.h"
 
 namespace qm {
 

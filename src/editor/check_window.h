@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "store/gbk_text.h"
-#include "store/rules_check.h"
+#include "ini/gbk_text.h"
+#include "rules/rules_check.h"
 
 class QLabel;
 class QPushButton;

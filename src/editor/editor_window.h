@@ -17,7 +17,7 @@
 #include "editor/prerequisites_panel.h"
 #include "editor/unit_form_panel.h"
 #include "editor/unit_list_view.h"
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 #include "ui/services.h"
 
 class QAction;

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 
 namespace qm {
 

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "store/file_encoding.h"
-#include "store/key_descriptions.h"
-#include "store/line_scan.h"
-#include "store/settings.h"
+#include "ini/file_encoding.h"
+#include "rules/key_descriptions.h"
+#include "ini/line_scan.h"
+#include "rules/settings.h"
 #include "ui/controls.h"
 #include "ui/core_text.h"
 #include "ui/qt_text.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "editor/unit_form_panel.h"
-#include "store/gbk_text.h"
-#include "store/section_keys.h"
+#include "ini/gbk_text.h"
+#include "rules/section_keys.h"
 #include "ui/services.h"
 
 class QLabel;

@@ -3,10 +3,10 @@
 #include <QStringList>
 
 #include "editor/key_table_page.h"
-#include "store/file_encoding.h"
-#include "store/profile_file.h"
-#include "store/rules_io.h"
-#include "store/settings.h"
+#include "ini/file_encoding.h"
+#include "ini/profile_file.h"
+#include "rules/rules_io.h"
+#include "rules/settings.h"
 #include "ui/qt_text.h"
 #include "ui/window_helpers.h"
 

@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 
 class QCheckBox;
 class QEvent;

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 
 class QComboBox;
 class QLabel;

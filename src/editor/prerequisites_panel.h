@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 #include "ui/services.h"
 
 class QComboBox;

@@ -7,8 +7,8 @@
 
 #include "ui/controls.h"
 #include "ui/qt_text.h"
-#include "store/backups.h"
-#include "store/settings.h"
+#include "files/backups.h"
+#include "rules/settings.h"
 
 namespace qm {
 

@@ -11,9 +11,9 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "store/file_stamp.h"
-#include "store/gbk_text.h"
-#include "store/rules_document.h"
+#include "files/file_stamp.h"
+#include "ini/gbk_text.h"
+#include "rules/rules_document.h"
 #include "ui/services.h"
 
 class QCheckBox;

@@ -2,8 +2,8 @@
 
 #include "gamedata/pcx.h"
 #include "gamedata/shp.h"
-#include "store/game_value.h"
-#include "store/profile_scan.h"
+#include "rules/game_value.h"
+#include "ini/profile_scan.h"
 
 namespace qm {
 

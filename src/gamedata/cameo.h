@@ -16,7 +16,7 @@
 
 #include "gamedata/palette.h"
 #include "gamedata/picture.h"
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 
 namespace qm {
 

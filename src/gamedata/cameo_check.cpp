@@ -4,9 +4,9 @@
 
 #include "gamedata/cameo.h"
 #include "gamedata/game_files.h"
-#include "store/profile_file.h"
-#include "store/registry.h"
-#include "store/translatable.h"
+#include "ini/profile_file.h"
+#include "rules/registry.h"
+#include "ini/translatable.h"
 
 namespace qm {
 

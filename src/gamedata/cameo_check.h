@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "store/rules_check.h"
+#include "rules/rules_check.h"
 
 namespace qm {
 

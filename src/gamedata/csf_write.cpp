@@ -1,9 +1,9 @@
 // Adding a label to a string table on disk, through the program's one write path.
 #include "gamedata/csf_write.h"
 
-#include "store/file_services.h"
-#include "store/file_write.h"
-#include "store/writer_lock.h"
+#include "files/file_services.h"
+#include "files/file_write.h"
+#include "files/writer_lock.h"
 
 namespace qm {
 

@@ -9,7 +9,7 @@
 
 #include "gamedata/known_names.h"
 #include "gamedata/string_table.h"
-#include "store/file_stamp.h"
+#include "files/file_stamp.h"
 
 namespace qm {
 

@@ -25,12 +25,12 @@
 #include "catalogue/unit_category.h"
 #include "gamedata/csf_write.h"
 #include "gamedata/string_table.h"
-#include "store/file_services.h"
-#include "store/profile_file.h"
-#include "store/program_language.h"
-#include "store/registry.h"
-#include "store/rules_document.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "ini/profile_file.h"
+#include "rules/program_language.h"
+#include "rules/registry.h"
+#include "rules/rules_document.h"
+#include "rules/settings.h"
 
 namespace qm {
 

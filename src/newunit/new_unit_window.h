@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ui/services.h"
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 
 class QComboBox;
 class QGroupBox;

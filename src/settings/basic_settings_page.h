@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <array>
 
-#include "store/rules_document.h"
+#include "rules/rules_document.h"
 #include "ui/services.h"
 
 class QFrame;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "store/gbk_text.h"
-#include "store/rules_document.h"
+#include "ini/gbk_text.h"
+#include "rules/rules_document.h"
 #include "ui/services.h"
 
 class QComboBox;

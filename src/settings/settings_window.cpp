@@ -9,8 +9,8 @@
 
 #include "catalogue/catalogues.h"
 #include "settings/page_helpers.h"
-#include "store/rules_document.h"
-#include "store/settings.h"
+#include "rules/rules_document.h"
+#include "rules/settings.h"
 #include "ui/controls.h"
 #include "ui/window_globals.h"
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "store/program_language.h"
+#include "rules/program_language.h"
 #include "ui/qt_text.h"
 
 namespace qm {

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "store/program_paths.h"
+#include "files/program_paths.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "store/program_language.h"
+#include "rules/program_language.h"
 
 class QApplication;
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include "store/program_language.h"
-#include "store/settings.h"
+#include "rules/program_language.h"
+#include "rules/settings.h"
 #include "ui/qt_services.h"
 #include "ui/qt_text.h"
 

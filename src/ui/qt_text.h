@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 
 namespace qm {
 

@@ -9,7 +9,7 @@
 #include "catalogue/picture_package.h"
 #include "gamedata/cameo_check.h"
 #include "gamedata/game_files.h"
-#include "store/file_services.h"
+#include "files/file_services.h"
 #include "ui/cameo_image.h"
 
 namespace qm {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "gamedata/cameo.h"
-#include "store/gbk_text.h"
-#include "store/rules_check.h"
-#include "store/settings.h"
-#include "store/file_stamp.h"
+#include "ini/gbk_text.h"
+#include "rules/rules_check.h"
+#include "rules/settings.h"
+#include "files/file_stamp.h"
 
 class QLabel;
 class QMenu;

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 
-#include "store/file_write.h"
-#include "store/settings.h"
+#include "files/file_write.h"
+#include "rules/settings.h"
 #include "ui/qt_text.h"
 #include "ui/services.h"
 

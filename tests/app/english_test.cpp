@@ -8,8 +8,8 @@
 #include "app/game_dir_window.h"
 #include "app/start_window.h"
 #include "app/window_hub.h"
-#include "store/file_services.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "rules/settings.h"
 #include "support/english_check.h"
 #include "support/window_test.h"
 

@@ -10,8 +10,8 @@
 #include "app/start_window.h"
 #include "app/window_hub.h"
 #include "editor/editor_window.h"
-#include "store/file_services.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "rules/settings.h"
 #include "support/window_test.h"
 
 namespace qmtest {

@@ -11,8 +11,8 @@
 #include "app/window_hub.h"
 #include "editor/editor_window.h"
 #include "editor/editor_test.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 
 namespace qmtest {
 namespace {

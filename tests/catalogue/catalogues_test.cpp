@@ -8,10 +8,10 @@
 #include <string>
 
 #include "catalogue/name_tables.h"
-#include "store/file_services.h"
-#include "store/profile_file.h"
-#include "store/registry.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "ini/profile_file.h"
+#include "rules/registry.h"
+#include "rules/settings.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "catalogue/catalogues.h"
 #include "catalogue/name_tables.h"
 #include "catalogue/unit_names.h"
-#include "store/program_language.h"
-#include "store/settings.h"
+#include "rules/program_language.h"
+#include "rules/settings.h"
 #include "support/temp_dir.h"
 
 namespace {

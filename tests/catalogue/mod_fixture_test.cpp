@@ -8,10 +8,10 @@
 
 #include "catalogue/catalogues.h"
 #include "catalogue/unit_category.h"
-#include "store/registry.h"
-#include "store/rules_check.h"
-#include "store/rules_document.h"
-#include "store/settings.h"
+#include "rules/registry.h"
+#include "rules/rules_check.h"
+#include "rules/rules_document.h"
+#include "rules/settings.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "store/file_services.h"
-#include "store/gbk_text.h"
+#include "files/file_services.h"
+#include "ini/gbk_text.h"
 #include "support/temp_dir.h"
 
 namespace {

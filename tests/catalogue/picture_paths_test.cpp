@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/picture_package.h"
-#include "store/file_services.h"
+#include "files/file_services.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 

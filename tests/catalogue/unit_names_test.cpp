@@ -8,9 +8,9 @@
 #include <string>
 
 #include "catalogue/catalogues.h"
-#include "store/file_services.h"
-#include "store/registry.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "rules/registry.h"
+#include "rules/settings.h"
 #include "support/cli_run.h"
 #include "support/temp_dir.h"
 

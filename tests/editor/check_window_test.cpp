@@ -16,7 +16,7 @@
 
 #include "editor/check_window.h"
 #include "editor_test.h"
-#include "store/registry.h"
+#include "rules/registry.h"
 
 namespace qmtest {
 namespace {

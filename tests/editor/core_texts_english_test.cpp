@@ -13,7 +13,7 @@
 #include "editor/check_window.h"
 #include "editor/key_table_page.h"
 #include "editor_test.h"
-#include "store/registry.h"
+#include "rules/registry.h"
 
 namespace qmtest {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "ui/window_globals.h"
 #include "catalogue/picture_package.h"
-#include "store/file_services.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 
 namespace qmtest {
 

@@ -15,7 +15,7 @@
 #include "support/scripted_services.h"
 #include "support/window_test.h"
 #include "editor/editor_window.h"
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 #include "support/temp_dir.h"
 
 class QAbstractButton;

@@ -26,8 +26,8 @@
 #include "catalogue/name_tables.h"
 #include "editor/wait_window.h"
 #include "editor_test.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 
 namespace qmtest {
 namespace {

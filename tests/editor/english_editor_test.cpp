@@ -27,10 +27,10 @@
 #include "editor/key_table_page.h"
 #include "editor/restore_window.h"
 #include "editor_test.h"
-#include "store/backups.h"
-#include "store/profile_file.h"
-#include "store/program_language.h"
-#include "store/settings.h"
+#include "files/backups.h"
+#include "ini/profile_file.h"
+#include "rules/program_language.h"
+#include "rules/settings.h"
 
 namespace qmtest {
 namespace {

@@ -15,9 +15,10 @@
 
 #include "editor/key_table_page.h"
 #include "editor_test.h"
-#include "store/backups.h"
-#include "store/key_descriptions.h"
-#include "store/settings.h"
+#include "files/backups.h"
+#include "rules/editor_backup_policy.h"
+#include "rules/key_descriptions.h"
+#include "rules/settings.h"
 #include "ui/qt_text.h"
 
 namespace qmtest {

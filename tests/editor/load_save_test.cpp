@@ -13,9 +13,10 @@
 #include "catalogue/picture_package.h"
 #include "editor/form_texts.h"
 #include "editor_test.h"
-#include "store/backups.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "files/backups.h"
+#include "rules/editor_backup_policy.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 
 namespace qmtest {
 namespace {

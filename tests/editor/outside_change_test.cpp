@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 
 #include "editor_test.h"
-#include "store/settings.h"
+#include "rules/settings.h"
 
 namespace qmtest {
 namespace {

@@ -9,7 +9,7 @@
 #include "ui/qt_text.h"
 #include "editor/form_texts.h"
 #include "editor_test.h"
-#include "store/profile_file.h"
+#include "ini/profile_file.h"
 
 namespace qmtest {
 namespace {

@@ -16,9 +16,10 @@
 
 #include "ui/window_globals.h"
 #include "editor_test.h"
-#include "store/backups.h"
-#include "store/registry.h"
-#include "store/settings.h"
+#include "files/backups.h"
+#include "rules/editor_backup_policy.h"
+#include "rules/registry.h"
+#include "rules/settings.h"
 
 namespace qmtest {
 namespace {

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "editor_test.h"
-#include "store/profile_file.h"
+#include "ini/profile_file.h"
 
 namespace qmtest {
 namespace {

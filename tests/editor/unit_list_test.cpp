@@ -13,8 +13,8 @@
 
 #include "editor_test.h"
 #include "newunit/new_unit_window.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 #include "ui/window_globals.h"
 
 namespace qmtest {

@@ -14,7 +14,7 @@
 
 #include "ui/qt_text.h"
 #include "editor_test.h"
-#include "store/settings.h"
+#include "rules/settings.h"
 
 namespace qmtest {
 namespace {

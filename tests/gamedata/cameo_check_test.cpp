@@ -8,7 +8,7 @@
 
 #include "gamedata/cameo.h"
 #include "gamedata/picture_writers.h"
-#include "store/gbk_text.h"
+#include "ini/gbk_text.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "gamedata/picture_writers.h"
-#include "store/rules_document.h"
-#include "store/settings.h"
+#include "rules/rules_document.h"
+#include "rules/settings.h"
 #include "support/temp_dir.h"
 
 namespace {

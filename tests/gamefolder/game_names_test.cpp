@@ -13,7 +13,7 @@
 #include "gamedata/csf_file.h"
 #include "gamedata/gamedata_fixtures.h"
 #include "newunit/new_unit_window.h"
-#include "store/settings.h"
+#include "rules/settings.h"
 #include "support/cli_run.h"
 #include "ui/window_globals.h"
 

@@ -10,7 +10,7 @@
 #include "catalogue/catalogues.h"
 #include "catalogue/unit_category.h"
 #include "newunit/new_unit_window.h"
-#include "store/settings.h"
+#include "rules/settings.h"
 #include "support/english_check.h"
 #include "support/window_test.h"
 #include "ui/qt_text.h"

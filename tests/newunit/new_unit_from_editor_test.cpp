@@ -17,7 +17,7 @@
 #include "catalogue/catalogues.h"
 #include "editor/editor_window.h"
 #include "newunit/new_unit_window.h"
-#include "store/settings.h"
+#include "rules/settings.h"
 
 namespace qmtest {
 namespace {

@@ -19,9 +19,9 @@
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
 #include "newunit/new_unit_window.h"
-#include "store/file_services.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 #include "support/new_unit_lines.h"
 #include "support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 #include <QStackedWidget>
 
 #include "settings_test.h"
-#include "store/file_services.h"
+#include "files/file_services.h"
 
 namespace qmtest {
 namespace {

@@ -16,7 +16,7 @@
 #include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "settings/settings_window.h"
-#include "store/settings.h"
+#include "rules/settings.h"
 #include "support/window_test.h"
 
 namespace qmtest {

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <memory>
 
-#include "store/file_services.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 #include "ui/language.h"
 
 namespace qmtest {

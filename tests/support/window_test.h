@@ -13,7 +13,7 @@
 
 #include "support/scripted_services.h"
 #include "support/temp_dir.h"
-#include "store/program_language.h"
+#include "rules/program_language.h"
 
 // Readable failure output for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }

@@ -22,9 +22,9 @@
 #include "support/scripted_services.h"
 #include "ui/skin.h"
 #include "app/start_window.h"
-#include "store/file_services.h"
-#include "store/profile_file.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "ini/profile_file.h"
+#include "rules/settings.h"
 #include "support/screenshot_tool.h"
 #include "support/temp_dir.h"
 

@@ -15,8 +15,8 @@
 #include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "newunit/new_unit_window.h"
-#include "store/file_services.h"
-#include "store/settings.h"
+#include "files/file_services.h"
+#include "rules/settings.h"
 #include "support/screenshot_tool.h"
 #include "support/temp_dir.h"
 

@@ -1,0 +1,58 @@
+#include "files/file_stamp.h"
+
+#include <time.h>
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+// File times advance in clock ticks of a few milliseconds; a write less than this long before
+// or after the stamp may carry the same times as the stamped content.
+constexpr long long kTickNanoseconds = 50'000'000;
+
+long long Nanoseconds(const struct timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+bool SameTime(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+}  // namespace
+
+FileStamp FileStamp::Of(const struct stat& st) {
+    FileStamp s;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = st.st_size;
+    s.mtime = st.st_mtim;
+    s.ctime = st.st_ctim;
+    return s;
+}
+
+bool FileStamp::Matches(const struct stat& st) const {
+    return st.st_dev == dev && st.st_ino == ino && st.st_size == size &&
+           SameTime(st.st_mtim, mtime) && SameTime(st.st_ctim, ctime);
+}
+
+bool StampFile(const std::string& path, FileStamp& stamp) {
+    struct stat st;
+    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    stamp = FileStamp::Of(st);
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    const long long latest = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim));
+    stamp.settled = Nanoseconds(now) - latest > kTickNanoseconds;
+    return true;
+}
+
+bool FileStamp::StillHolds(const std::string& path) const {
+    if (!settled) return false;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return Matches(st);
+}
+
+}  // namespace qm

@@ -1,0 +1,67 @@
+// The check of the rules file, kept between calls while it holds, and what the windows and
+// the command line ask of it.
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "ini/translatable.h"
+#include "rules/rules_check.h"
+
+namespace qm {
+
+namespace {
+
+// The check of the file, kept while it holds; with `units`, also while it holds for the units'
+// own keys only (after the program's own writes to unit sections).
+std::shared_ptr<const RulesCheck> CheckHolding(const std::string& rulesPath, int version, bool units) {
+    static std::mutex mutex;
+    static std::string lastPath;
+    static int lastVersion = 0;
+    static std::shared_ptr<const RulesCheck> last;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (last && lastPath == rulesPath && lastVersion == version) {
+        const RulesCheck::Holds holds = last->Holding();
+        if (holds == RulesCheck::Holds::Whole || (units && holds == RulesCheck::Holds::Units))
+            return last;
+    }
+    auto check = std::make_shared<RulesCheck>();
+    if (!check->Load(rulesPath, version)) {
+        last.reset();
+        return nullptr;
+    }
+    lastPath = rulesPath;
+    lastVersion = version;
+    last = check;
+    return last;
+}
+
+}  // namespace
+
+std::shared_ptr<const RulesCheck> CheckOf(const std::string& rulesPath, int version) {
+    return CheckHolding(rulesPath, version, false);
+}
+
+std::vector<RulesFinding> CheckRules(const std::string& rulesPath, int version, bool* readable) {
+    const auto check = CheckOf(rulesPath, version);
+    if (readable) *readable = check != nullptr;
+    return check ? check->Findings() : std::vector<RulesFinding>{};
+}
+
+Text UnitFindingsText(const std::string& rulesPath, int version, const Text& registry,
+                      const Text& id, const TextTranslator& translate) {
+    static const Text kFinding = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "%1=%2：%3")),
+                      kBetween = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "；"));
+    const auto check = CheckHolding(rulesPath, version, true);
+    if (!check || id.empty()) return {};
+    const Text finding = TranslatedText(translate, kRulesCheckContext, kFinding);
+    const Text between = TranslatedText(translate, kRulesCheckContext, kBetween);
+    Text text;
+    for (const RulesFinding& f : check->UnitFindings(registry, id)) {
+        if (!text.empty()) text += between;
+        text += FillPlaceholders(
+            finding, {f.key, f.value, TranslatedText(translate, kRulesCheckContext, f.message)});
+    }
+    return text;
+}
+
+}  // namespace qm

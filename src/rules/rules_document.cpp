@@ -1,0 +1,7 @@
+#include "rules/rules_document.h"
+
+namespace qm {
+
+RulesDocument Rules;
+
+}  // namespace qm

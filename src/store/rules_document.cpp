@@ -1,7 +1,0 @@
-#include "store/rules_document.h"
-
-namespace qm {
-
-RulesDocument Rules;
-
-}  // namespace qm
