@@ -163,7 +163,7 @@ void EditorWindow::BuildToolbar() {
     newUnitButton->setPopupMode(QToolButton::MenuButtonPopup);
 
     语言菜单 = MakeLanguageMenu(this, services_.prompts);
-    语言按钮 = MakeControl<QToolButton>(this, "语言按钮", 680, 12, 94, 24);
+    语言按钮 = MakeControl<QToolButton>(this, "语言按钮", 656, 12, 116, 24);
     语言按钮->setText(语言菜单->title());
     语言按钮->setMenu(语言菜单);
     语言按钮->setPopupMode(QToolButton::InstantPopup);
