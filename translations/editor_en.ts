@@ -325,14 +325,6 @@ Saving writes the form&apos;s values over the file&apos;s new ones. Overwrite?</
         <translation>%1 has no changes; the file was not written.</translation>
     </message>
     <message>
-        <source>已保存 %1：写入 %2 个键。规则文件在载入之后的其他改动已保留。</source>
-        <translation>Saved %1: %2 keys written. Other changes made to the rules file since the load are kept.</translation>
-    </message>
-    <message>
-        <source>已保存 %1：写入 %2 个键。</source>
-        <translation>Saved %1: %2 keys written.</translation>
-    </message>
-    <message>
         <source>保存失败！</source>
         <translation>Save failed!</translation>
     </message>
@@ -359,6 +351,20 @@ Save them?</translation>
         <translation>The changes to this unit are not saved!<byte value="xd"/>
 <byte value="xd"/>
 Save them?</translation>
+    </message>
+    <message numerus="yes">
+        <source>已保存 %1：写入 %n 个键。规则文件在载入之后的其他改动已保留。</source>
+        <translation>
+            <numerusform>Saved %1: %n key written. Other changes made to the rules file since the load are kept.</numerusform>
+            <numerusform>Saved %1: %n keys written. Other changes made to the rules file since the load are kept.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>已保存 %1：写入 %n 个键。</source>
+        <translation>
+            <numerusform>Saved %1: %n key written.</numerusform>
+            <numerusform>Saved %1: %n keys written.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -641,9 +647,12 @@ Saving writes the table&apos;s values over the file&apos;s new ones. Overwrite?<
         <source>没有保存：写入失败，表格中的修改还在。</source>
         <translation>Not saved: the write failed; your edits are still in the table.</translation>
     </message>
-    <message>
-        <source>已保存：写入 %1 个键。</source>
-        <translation>Saved: %1 keys written.</translation>
+    <message numerus="yes">
+        <source>已保存：写入 %n 个键。</source>
+        <translation>
+            <numerusform>Saved: %n key written.</numerusform>
+            <numerusform>Saved: %n keys written.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@ bool KeyTablePage::Save() {
     services_.sounds->Play(Sound::Success);
     Fill();
     if (saved) saved();
-    Say(tr("已保存：写入 %1 个键。").arg(count));
+    Say(tr("已保存：写入 %n 个键。", nullptr, count));
     return true;
 }
 

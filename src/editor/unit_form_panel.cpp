@@ -386,10 +386,12 @@ bool UnitFormPanel::SaveLoadedUnit() {
         if (mine.empty() && other == 0) {
             SayStatus(tr("%1 没有改动，文件未写入。").arg(unit));
         } else {
-            const QString count = QString::number(static_cast<int>(mine.size()) + other);
-            SayStatus((fileChanged ? tr("已保存 %1：写入 %2 个键。规则文件在载入之后的其他改动已保留。")
-                                   : tr("已保存 %1：写入 %2 个键。"))
-                          .arg(unit, count));
+            // %n: the count, so the English says "1 key" and "2 keys".
+            const int count = static_cast<int>(mine.size()) + other;
+            SayStatus((fileChanged ? tr("已保存 %1：写入 %n 个键。规则文件在载入之后的其他改动已保留。",
+                                        nullptr, count)
+                                   : tr("已保存 %1：写入 %n 个键。", nullptr, count))
+                          .arg(unit));
         }
         return true;
     }

@@ -190,7 +190,7 @@ TEST_F(EnglishEditorTest, EditorShowsEnglishWithAUnitLoadedAndEverythingFits) {
     w.编辑框_成本->setText("1234");
     Save();
     EXPECT_EQ(Value("GAWEAP", "Cost"), "1234");
-    EXPECT_EQ(w.状态条1->currentMessage(), "Saved GAWEAP: 1 keys written.");
+    EXPECT_EQ(w.状态条1->currentMessage(), "Saved GAWEAP: 1 key written.");
     EXPECT_EQ(LocalEnglishCheck(&w, NameLists(w), NotChecked(w)), std::vector<std::string>{});
 
     // The leave question and the close question.
