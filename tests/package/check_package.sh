@@ -25,6 +25,7 @@ done
 from="$work/build"
 mkdir -p "$from/bin" "$from/packaging"
 cp "$build/bin/quillmere" "$build/bin/quillmere-ini" "$from/bin/"
+cp -r "$build/bin/translations" "$from/bin/"
 sed 's/^Section: .*/Section: games/' "$source/packaging/control.in" > "$from/packaging/control"
 snapshot() { (cd "$from" && find . -printf '%p %s %m %T@\n' | LC_ALL=C sort); }
 build_before=$(snapshot)
@@ -64,7 +65,15 @@ usr/share/lintian/overrides/quillmere
 usr/share/man/man1/quillmere-ini.1.gz
 usr/share/man/man1/quillmere.1.gz
 usr/share/metainfo/org.quillmere.Quillmere.metainfo.xml
-usr/share/quillmere/None.pic"
+usr/share/quillmere/None.pic
+usr/share/quillmere/translations/app_en.qm
+usr/share/quillmere/translations/catalogue_en.qm
+usr/share/quillmere/translations/editor_en.qm
+usr/share/quillmere/translations/gamedata_en.qm
+usr/share/quillmere/translations/newunit_en.qm
+usr/share/quillmere/translations/rules_en.qm
+usr/share/quillmere/translations/settings_en.qm
+usr/share/quillmere/translations/ui_en.qm"
 files() { (cd "$root" && find usr -type f | LC_ALL=C sort); }
 diff <(echo "$expected") <(files) >&2 || fail "the package's files differ (- expected, + found)"
 cmp -s "$root/usr/share/quillmere/None.pic" "$source/assets/None.pic" || fail "None.pic differs"
@@ -89,6 +98,10 @@ ini="$root/usr/bin/quillmere-ini"
 "$build/bin/quillmere-ini" template yr "$work/expected.ini"
 cmp -s "$work/Rulesmd.ini" "$work/expected.ini" || fail "template yr wrote other bytes"
 [[ "$("$ini" get "$work/Rulesmd.ini" General Name)" == *"Red Alert 2"* ]] || fail "template yr Name"
+# In an English locale the installed tool finds the installed translation.
+printf '[General]\nName=Red Alert 2\n[VehicleTypes]\n1=MTNK\n[MTNK]\nPrimary=NoGun\n' > "$work/small.ini"
+[[ "$(LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 "$ini" check "$work/small.ini" ra2)" == *"No such weapon"* ]] ||
+  fail "check in an English locale: no English message"
 
 # The editor's first run. The game folder's file names are in capitals, as a game copied from
 # Windows may have them.
