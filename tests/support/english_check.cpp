@@ -64,14 +64,7 @@ public:
         Check(w, "tooltip", w->toolTip());
         CheckActions(w);
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            QString text = label->text();
-            if (label->textFormat() == Qt::RichText ||
-                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
-                QTextDocument document;
-                document.setHtml(text);
-                text = document.toPlainText();
-            }
-            Check(w, "label", text);
+            Check(w, "label", LabelPlainText(label));
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
             Check(w, "button", button->text());
         } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {

@@ -96,6 +96,17 @@ ScopedLanguage::ScopedLanguage(qm::Language language) {
 
 ScopedLanguage::~ScopedLanguage() { qm::ApplyLanguage(*qApp, qm::Language::Chinese); }
 
+QString LabelPlainText(const QLabel* label) {
+    const QString text = label->text();
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+    return text;
+}
+
 bool CaptionsFit(QWidget* root, std::vector<std::string>* problems) {
     bool ok = true;
     auto check = [&](QWidget* w, const QString& text, int room) {
@@ -115,14 +126,8 @@ bool CaptionsFit(QWidget* root, std::vector<std::string>* problems) {
     for (QWidget* w : root->findChildren<QWidget*>()) widgets.push_back(w);
     for (QWidget* w : widgets) {
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            QString text = label->text();
             // A link or other rich text takes the room of its plain text.
-            if (label->textFormat() == Qt::RichText ||
-                (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
-                QTextDocument document;
-                document.setHtml(text);
-                text = document.toPlainText();
-            }
+            QString text = LabelPlainText(label);
             const int room = label->contentsRect().width() - 2 * std::max(0, label->indent());
             if (label->wordWrap()) {
                 // Wrapped lines must fit the label's height; empty lines at the end take none.

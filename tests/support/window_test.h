@@ -18,6 +18,8 @@
 // Readable failure output for Qt texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
+class QLabel;
+
 namespace qmtest {
 
 class WindowTest : public ::testing::Test {
@@ -62,6 +64,9 @@ public:
     ScopedLanguage(const ScopedLanguage&) = delete;
     ScopedLanguage& operator=(const ScopedLanguage&) = delete;
 };
+
+// A label's text as it reads: rich text (a link) without its markup.
+QString LabelPlainText(const QLabel* label);
 
 // True when every caption of `root` and its children fits its control at the current font
 // (a label's rich text by its plain text; a word-wrapped label by the height of its lines).
