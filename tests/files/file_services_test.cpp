@@ -31,6 +31,17 @@ TEST(FileServices, NamesDifferingOnlyInLetterCaseAreTheSameFile) {
     EXPECT_EQ(ReadWholeFile(dir.file("Game/Rules.ini")), "exact");
 }
 
+TEST(FileServices, LetterCaseOfUtf8NamesChangesOnlyAsciiLetters) {
+    // File names are UTF-8: a letter right after a character of three bytes still matches in
+    // the other case (a scan for GBK pairs would take it as the second byte of one), and the
+    // non-ASCII bytes must match exactly.
+    TempDir dir;
+    Spit(dir.file("尤mod.ini"), "mod");
+    EXPECT_EQ(ResolvePath(dir.file("尤MOD.INI")), dir.file("尤mod.ini"));
+    EXPECT_EQ(ReadWholeFile(dir.file("尤Mod.ini")), "mod");
+    EXPECT_EQ(ResolvePath(dir.file("龙mod.ini")), dir.file("龙mod.ini"));
+}
+
 TEST(FileServices, ExistenceOfFilesFoldersAndPatterns) {
     TempDir dir;
     Spit(dir.file("a.ini"), "");
