@@ -10,7 +10,7 @@
 //   SelectAfterSave    a selection right after a save of the unit before
 //   SelectAMomentAfterSave   the same with a person's pause between the two clicks
 //   SaveFirst          "保存单位" with a changed cost, the first save of the run (with the backup),
-//                      a moment after the editor opened
+//                      a moment after the editor opened (its copy of the backup made by then)
 //   SaveLater          the same, later in the run
 #include <benchmark/benchmark.h>
 
@@ -227,9 +227,13 @@ void BM_SaveFirst(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         qm::ForgetBackupsOfThisRun();
-        // A new run: the user picked a unit.
+        // A new run: the editor opened the file a moment ago (and started the backup's copy,
+        // as opening does), the user picked a unit.
+        QThread::msleep(60);  // the file settles: the last iteration's save changed it
+        qm::StartBackupAhead(qm::RulesPath);
         w->单位列表框->setCurrentItem(rows[++i % 2]);
         Painted(w);
+        qm::WaitForBackupAhead();
         state.ResumeTiming();
         SaveChanged(*w, i);
     }

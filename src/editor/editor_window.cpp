@@ -30,6 +30,7 @@
 #include "editor/page_controls.h"
 #include "editor/restore_window.h"
 #include "editor/wait_window.h"
+#include "files/backups.h"
 #include "newunit/new_unit_window.h"
 #include "settings/settings_window.h"
 #include "rules/program_language.h"
@@ -101,6 +102,7 @@ EditorWindow::EditorWindow(const Services& services, EditorOpeners openers, QWid
 }
 
 EditorWindow::~EditorWindow() {
+    DropBackupAhead();
     if (waitWindow_) delete waitWindow_.data();
 }
 
@@ -228,6 +230,8 @@ void EditorWindow::Created() {
     单位列表框->hide();
     分组框->hide();
     BuildCatalogues();
+    // The run's backup of the rules file is copied now, so the first save need not wait.
+    StartBackupAhead(RulesPath);
 }
 
 void EditorWindow::ResetUnitForm(ResetMode mode) {

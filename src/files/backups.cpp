@@ -10,6 +10,7 @@
 #include <cstring>
 #include <set>
 
+#include "files/backup_ahead.h"
 #include "files/file_services.h"
 #include "files/file_write.h"
 
@@ -144,25 +145,13 @@ void RemoveLeftoverBackupTemps(const std::string& folder, const std::string& nam
     }
 }
 
-// Makes the backup folder when it is missing, with the owner, group and permission bits of the
-// folder it is made in (as far as allowed), so whoever may use that folder may use the backups.
+// Makes the backup folder when it is missing; the reason is noted when it cannot be.
 bool EnsureFolder(const std::string& folder) {
-    struct stat st;
-    if (mkdir(folder.c_str(), 0700) == 0) {
-        struct stat parent;
-        if (stat(FolderOf(folder).c_str(), &parent) == 0) {
-            if (chown(folder.c_str(), parent.st_uid, parent.st_gid) != 0) { /* keep ours */ }
-            chmod(folder.c_str(), parent.st_mode & 0777);
-        }
-        return true;
-    }
-    if (errno != EEXIST) {
-        if (errno == EACCES || errno == EPERM) NoteWriteReason(WriteReason::FolderNotWritable);
-        else NoteWriteError(errno);
-        return false;
-    }
-    if (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
-    NoteWriteReason(WriteReason::FolderNotWritable);  // something else is in its place
+    const int error = MakeBackupFolder(folder);
+    if (error == 0) return true;
+    if (error == EACCES || error == EPERM || error == EEXIST)
+        NoteWriteReason(WriteReason::FolderNotWritable);
+    else NoteWriteError(error);
     return false;
 }
 
@@ -198,8 +187,10 @@ bool MakeBackup(const std::string& content, std::string* made) {
 
     // Copied beside its final name and renamed, so a backup never exists half written; with
     // the file's owner, group and permission bits, so whoever could read the file can read it.
+    // A copy made ahead while the file kept its stamp is that copy already.
+    const bool ahead = TakeAheadCopy(content, st, final_path);
     RemoveLeftoverBackupTemps(folder, name);
-    if (!CopyFileAtomically(content, final_path, st)) return false;
+    if (!ahead && !CopyFileAtomically(content, final_path, st)) return false;
     if (made) *made = final_path;
 
     const std::vector<Found> all = FindBackups(folder, name);
@@ -219,7 +210,27 @@ BackupPolicy CommandLineBackupPolicy() {
 
 void SetBackupPolicy(BackupPolicy policy) { Policy() = std::move(policy); }
 
-void ForgetBackupsOfThisRun() { BackedUpThisRun().clear(); }
+void ForgetBackupsOfThisRun() {
+    DropAheadCopy();
+    BackedUpThisRun().clear();
+}
+
+void StartBackupAhead(const std::string& file) {
+    const std::string content = file.empty() ? std::string() : ContentPath(ResolvePath(file));
+    const BackupPolicy& p = Policy();
+    // Only the once-per-run backup is made ahead; a policy that renews backups by their age
+    // decides at the write.
+    if (content.empty() || !p.covers || !p.covers(content) || p.renewAfter ||
+        BackedUpThisRun().count(content)) {
+        DropAheadCopy();
+        return;
+    }
+    StartAheadCopy(content, FolderFor(content));
+}
+
+void WaitForBackupAhead() { WaitForAheadCopy(); }
+
+void DropBackupAhead() { DropAheadCopy(); }
 
 void SetBackupClock(std::function<std::time_t()> now) { ClockOverride() = std::move(now); }
 

@@ -35,8 +35,18 @@ BackupPolicy CommandLineBackupPolicy();
 
 // The policy of this process; none until a program sets one.
 void SetBackupPolicy(BackupPolicy policy);
-// Forgets which files this run has backed up (tests, benchmarks).
+// Forgets which files this run has backed up, and drops a copy made ahead (tests, benchmarks).
 void ForgetBackupsOfThisRun();
+// Starts making the once-per-run backup of `file` ahead of its first write, on a worker
+// thread, when the policy covers the file and this run has not backed it up: the program's
+// first save of a file it has just opened then need not wait for the copy. The write path
+// waits for the worker and takes the copy only when the file still carries the stamp it had
+// when copied; otherwise, or when the copy failed, it backs up as it would have anyway.
+void StartBackupAhead(const std::string& file);
+// Waits until the copy started ahead is made or has failed (tests, benchmarks).
+void WaitForBackupAhead();
+// Waits for the worker and removes a copy made ahead and not taken (the file closed).
+void DropBackupAhead();
 // The clock that names backups; tests set one. Empty restores the system clock.
 void SetBackupClock(std::function<std::time_t()> now);
 

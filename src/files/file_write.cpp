@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "files/backups.h"
@@ -110,6 +111,21 @@ bool RewriteInPlace(const std::string& target, const std::string& bytes, const s
     return ok;
 }
 
+// Closes, on a worker thread, a descriptor of a file that a rename has just replaced: the
+// last close of a replaced file frees its blocks, which takes milliseconds for a large file,
+// and the write is complete and synced before. One release at a time; the next waits for it.
+void ReleaseLater(int fd) {
+    struct Releaser {
+        std::thread worker;
+        ~Releaser() {
+            if (worker.joinable()) worker.join();
+        }
+    };
+    static Releaser releaser;
+    if (releaser.worker.joinable()) releaser.worker.join();
+    releaser.worker = std::thread([fd] { close(fd); });
+}
+
 // Makes a temporary file beside `target`, lets `fill` write it, gives it `mode` (and the
 // owner `uid`:`gid` when given, where allowed), syncs it and renames it over `target`.
 // *written receives the new file's identity.
@@ -134,7 +150,14 @@ bool WriteTempAndRename(const std::string& target, Fill fill, mode_t mode, const
     }
     ok = ok && Noted(fchmod(fd, mode) == 0);
     ok = ok && Noted(fsync(fd) == 0);
+    // The file replaced stays open over the rename, so freeing it is left to ReleaseLater.
+    const int replaced =
+        ok ? open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
     ok = ok && Noted(rename(temp.c_str(), target.c_str()) == 0);
+    if (replaced >= 0) {
+        if (ok) ReleaseLater(replaced);
+        else close(replaced);
+    }
     // The identity after the rename, which changes the file's change time; taken from the
     // open file, so a replacement by someone else right after ours is not mistaken for ours.
     struct stat new_st {};

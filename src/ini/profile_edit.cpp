@@ -46,26 +46,40 @@ const char* ProfileWriteProblem(const Text& section, const Text& key, const Text
     return nullptr;
 }
 
+std::string InsertedKeyLine(bool needs_break, const std::string& eol, const Text& key,
+                            const Text& value) {
+    std::string line;
+    line.reserve(key.size() + value.size() + 1 + 2 * eol.size());
+    if (needs_break) line += eol;
+    line.append(key).append("=").append(value).append(eol);
+    return line;
+}
+
+std::string KeyLineText(const std::string& bytes, size_t start, const Text& value) {
+    const size_t eq = bytes.find('=', start);
+    const std::string_view key =
+        TrimBlanksAndTabs(std::string_view(bytes).substr(start, eq - start));
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key).append("=").append(value);
+    return line;
+}
+
 // The bytes with a new key line at `at`, led by a line end when the line before has none.
 void InsertKeyLineBytes(const std::string& bytes, size_t at, size_t before_end, const std::string& eol,
                 const Text& key, const Text& value, std::string& out) {
-    const bool needs_break = at == before_end;
-    out.reserve(bytes.size() + key.size() + value.size() + 1 + 2 * eol.size());
-    out.append(bytes, 0, at);
-    if (needs_break) out += eol;
-    out.append(key).append("=").append(value).append(eol).append(bytes, at, std::string::npos);
+    const std::string line = InsertedKeyLine(at == before_end, eol, key, value);
+    out.reserve(bytes.size() + line.size());
+    out.append(bytes, 0, at).append(line).append(bytes, at, std::string::npos);
 }
 
 // The bytes with the key line from `start` to `end` (its line end kept) set to `value`, the
 // key spelled as the file spells it.
 void SetKeyLineBytes(const std::string& bytes, size_t start, size_t end, const Text& value,
                  std::string& out) {
-    const size_t eq = bytes.find('=', start);
-    const std::string_view key =
-        TrimBlanksAndTabs(std::string_view(bytes).substr(start, eq - start));
-    out.reserve(bytes.size() + key.size() + 1 + value.size());
-    out.append(bytes, 0, start).append(key).append("=").append(value);
-    out.append(bytes, end, std::string::npos);
+    const std::string line = KeyLineText(bytes, start, value);
+    out.reserve(bytes.size() + line.size());
+    out.append(bytes, 0, start).append(line).append(bytes, end, std::string::npos);
 }
 
 // The bytes with the section and its one key added at the end.

@@ -13,6 +13,15 @@ namespace qm {
 // structure or would not read back as written. nullptr when the write may be made.
 const char* ProfileWriteProblem(const Text& section, const Text& key, const Text* value);
 
+// The line "key=value" with its line end, led by `eol` when `needs_break` (the line before has
+// no line end).
+std::string InsertedKeyLine(bool needs_break, const std::string& eol, const Text& key,
+                            const Text& value);
+
+// The new text of the key line starting at `start` (its line end not included) when set to
+// `value`, the key spelled as the file spells it.
+std::string KeyLineText(const std::string& bytes, size_t start, const Text& value);
+
 // `out` becomes `bytes` with the line "key=value" at `at`, led by `eol` when the line before
 // (whose text ends at `before_end`) has no line end.
 void InsertKeyLineBytes(const std::string& bytes, size_t at, size_t before_end,

@@ -90,6 +90,23 @@ bool Commit(const std::string& path, ProfileFile& f, std::string bytes) {
     return true;
 }
 
+// Replaces `removed` bytes at `at` with `piece`, through Commit. Inside a batch the gathered
+// bytes are edited in place: no copy of the whole file per write, and a failed batch drops
+// them anyway.
+bool CommitSplice(const std::string& path, ProfileFile& f, size_t at, size_t removed,
+                  std::string_view piece) {
+    if (IsBatched(path)) {
+        f.bytes.replace(at, removed, piece);
+        f.utf8 = -1;
+        f.pending = true;
+        return true;
+    }
+    std::string bytes;
+    bytes.reserve(f.bytes.size() - removed + piece.size());
+    bytes.append(f.bytes, 0, at).append(piece).append(f.bytes, at + removed, std::string::npos);
+    return Commit(path, f, std::move(bytes));
+}
+
 }  // namespace
 
 Text ReadProfileValue(const std::string& file, const Text& section, const Text& key) {
@@ -125,10 +142,9 @@ bool InsertKeyLine(const std::string& path, ProfileFile& f, SectionBlock* sec, c
         before_end = sec->header_end;
     }
     const bool needs_break = at == before_end;  // the line before has no line end
-    std::string bytes;
-    InsertKeyLineBytes(f.bytes, at, before_end, eol, key, value, bytes);
-    const size_t inserted = bytes.size() - f.bytes.size();
-    if (!Commit(path, f, std::move(bytes))) return false;
+    const std::string line = InsertedKeyLine(needs_break, eol, key, value);
+    const size_t inserted = line.size();
+    if (!CommitSplice(path, f, at, 0, line)) return false;
     f.Shift(at + 1, static_cast<long long>(inserted));
     const size_t line_start = at + (needs_break ? eol.size() : 0);
     if (needs_break) {
@@ -258,11 +274,10 @@ bool PutKeyLine(const std::string& file, const Text& section, const Text& key, c
 
     // Replace the line's text, keeping its own line end.
     const size_t start = line->line_start, end = line->line_end;
-    std::string bytes;
-    SetKeyLineBytes(f.bytes, start, end, value, bytes);
-    const long long delta = static_cast<long long>(bytes.size()) -
-                            static_cast<long long>(f.bytes.size());
-    if (!Commit(path, f, std::move(bytes))) return false;
+    const std::string text = KeyLineText(f.bytes, start, value);
+    const long long delta = static_cast<long long>(text.size()) -
+                            static_cast<long long>(end - start);
+    if (!CommitSplice(path, f, start, end - start, text)) return false;
     f.Shift(start + 1, delta);
     f.edits.push_back(ProfileEdit{sec->upper, MatchName(key), false});
     return true;
@@ -315,10 +330,7 @@ bool DeleteProfileKey(const std::string& file, const Text& section, const Text& 
     if (!line) return true;
 
     const size_t start = line->line_start, next = line->next;
-    std::string bytes;
-    bytes.reserve(f.bytes.size());
-    bytes.append(f.bytes, 0, start).append(f.bytes, next, std::string::npos);
-    if (!Commit(path, f, std::move(bytes))) return false;
+    if (!CommitSplice(path, f, start, next - start, {})) return false;
     sec->keys.erase(sec->keys.begin() + (line - sec->keys.data()));
     sec->Forget();
     f.Shift(next, -static_cast<long long>(next - start));

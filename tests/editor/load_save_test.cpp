@@ -1,5 +1,9 @@
 // Loading a unit into the form and saving it back: the widgets against the file, list
 // matching, tech levels, the build limit, the picture, and the bytes a save writes.
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -351,6 +355,47 @@ TEST_F(LoadSaveTest, FailedBackupIsReportedWithItsReason) {
     EXPECT_EQ(prompts.shown()[0].text,
               QString("保存失败！\r\n\r\n无法写入配置文件：") + qm::PathToQt(qm::RulesPath) +
                   "\r\n\r\n无法先备份该文件（quillmere-backups），文件没有改动。" + "\r\n\r\n原因：该文件夹不能写入。");
+}
+
+// Opening the editor copies the run's backup ahead; the first save makes that copy the
+// backup, and an editor closed without a save leaves nothing behind.
+TEST_F(LoadSaveTest, TheFirstSaveTakesTheBackupCopiedAtOpen) {
+    qm::SetBackupPolicy(qm::EditorBackupPolicy());
+    qm::ForgetBackupsOfThisRun();
+    const std::string folder = program.file(qm::kBackupFolderName);
+    auto hidden = [&] {
+        std::vector<std::string> names;
+        if (std::filesystem::is_directory(folder))
+            for (auto& e : std::filesystem::directory_iterator(folder))
+                if (e.path().filename().string()[0] == '.') names.push_back(e.path().string());
+        return names;
+    };
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "closed");
+        auto& w = Open(SmallRules(kMtnk));
+        const std::string before = Rules();
+        qm::WaitForBackupAhead();
+        ASSERT_EQ(hidden().size(), 1u);
+        if (!save) {
+            editor.reset();
+            EXPECT_FALSE(std::filesystem::exists(folder));
+            continue;
+        }
+        struct stat copy;
+        ASSERT_EQ(stat(hidden()[0].c_str(), &copy), 0);
+        Click(kVehicles);
+        Select("MTNK");
+        w.编辑框_成本->setText("800");
+        Save();
+        const auto backups = qm::ListBackups(rulesPath);
+        ASSERT_EQ(backups.size(), 1u);
+        EXPECT_EQ(Slurp(backups[0].path), before);
+        struct stat taken;
+        ASSERT_EQ(stat(backups[0].path.c_str(), &taken), 0);
+        EXPECT_EQ(taken.st_ino, copy.st_ino);
+        EXPECT_TRUE(hidden().empty());
+    }
+    qm::SetBackupPolicy({});
 }
 
 }  // namespace

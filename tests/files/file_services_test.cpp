@@ -77,6 +77,26 @@ TEST(FileServices, WholeFileWritesReplaceContentExactly) {
     EXPECT_FALSE(RemoveFile(f));
 }
 
+// The replaced file is let go after the rename: at most the last one is still held, and
+// every write leaves the new bytes, whatever the file it replaced was.
+TEST(FileServices, ReplacementsHoldNoReplacedFileOpen) {
+    TempDir dir;
+    const std::string f = dir.file("f.ini");
+    auto open_files = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    Spit(f, "start");
+    ASSERT_TRUE(WriteWholeFile(f, "first"));
+    const auto before = open_files();
+    for (int i = 0; i < 20; ++i) {
+        const std::string bytes(1000 * i, static_cast<char>('a' + i));
+        ASSERT_TRUE(WriteWholeFile(f, bytes));
+        EXPECT_EQ(Slurp(f), bytes);
+    }
+    EXPECT_LE(open_files(), before + 1);
+}
+
 TEST(FileServices, ProgramDirectoryCanBePointedElsewhere) {
     EXPECT_FALSE(ProgramDirectory().empty());
     EXPECT_NE(ProgramDirectory().back(), '/');
