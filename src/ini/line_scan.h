@@ -86,6 +86,14 @@ void ForEachLineStartingWith(std::string_view text, size_t from, char c, Fn fn) 
     }
 }
 
+// Skips leading bytes 0..32 (blanks, tabs, line breaks, control bytes), as the profile
+// functions do with the names they are given.
+inline std::string_view SkipLeadingControl(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
+    return s.substr(i);
+}
+
 // The text without ASCII blanks and tabs at either end.
 inline std::string_view TrimBlanksAndTabs(std::string_view s) {
     size_t b = 0, e = s.size();

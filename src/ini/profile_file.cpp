@@ -23,13 +23,6 @@ namespace qm {
 
 namespace {
 
-// Skips leading bytes 0..32 (blanks, tabs, line breaks, control bytes).
-std::string_view SkipLeadingControl(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
-    return s.substr(i);
-}
-
 // Notes why an existing file cannot be read for a write.
 void NoteUnreadable(const std::string& path) {
     if (IsNotTextFile(path)) NoteWriteReason(WriteReason::NotText);

@@ -8,12 +8,6 @@ namespace qm {
 
 namespace {
 
-std::string_view SkipLeadingControl(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
-    return s.substr(i);
-}
-
 // The name of a section header line (trimmed, starting with "["), through its last "]";
 // false for a line that has no "]" and so opens no section.
 bool HeaderName(std::string_view trimmed, Text& upper) {

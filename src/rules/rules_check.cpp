@@ -20,37 +20,21 @@ namespace qm {
 
 namespace {
 
-const Text& NoWeapon() {
-    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个武器"));
-    return t;
-}
-const Text& NoBuilding() {
-    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个建筑"));
-    return t;
-}
-const Text& NoCountry() {
-    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个国家"));
-    return t;
-}
-const Text& NoUnit() {
-    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个单位"));
-    return t;
-}
-const Text& NoSectionOfItsOwn() {
-    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个单位的段落"));
-    return t;
-}
-const Text& ListedTwice() {
-    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "重复的单位"));
-    return t;
-}
-const Text& KeyUsedTwice() {
-    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "重复的编号"));
-    return t;
-}
-const Text& MissingInclude() {
-    static const Text t = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "找不到包含的文件"));
-    return t;
+// The check's messages (GBK), made once; marked for the translation under "RulesCheck".
+struct Messages {
+    Text noWeapon = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个武器"));
+    Text noBuilding = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个建筑"));
+    Text noCountry = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个国家"));
+    Text noUnit = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个单位"));
+    Text noSectionOfItsOwn = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "没有这个单位的段落"));
+    Text listedTwice = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "重复的单位"));
+    Text keyUsedTwice = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "重复的编号"));
+    Text missingInclude = Gbk(QT_TRANSLATE_NOOP("RulesCheck", "找不到包含的文件"));
+};
+
+const Messages& Said() {
+    static const Messages messages;
+    return messages;
 }
 
 // What a checked key names.
@@ -325,17 +309,17 @@ std::vector<Problem> RulesCheck::Model::ProblemsOf(Names names, std::string_view
     switch (names) {
     case Names::Weapon:
         if (!MeansNothing(value) && !sections.count(UpperAscii(value)))
-            problems.push_back({value, &NoWeapon()});
+            problems.push_back({value, &Said().noWeapon});
         break;
-    case Names::Buildings: eachPiece(buildings, &generic, NoBuilding()); break;
-    case Names::Countries: eachPiece(countries, nullptr, NoCountry()); break;
+    case Names::Buildings: eachPiece(buildings, &generic, Said().noBuilding); break;
+    case Names::Countries: eachPiece(countries, nullptr, Said().noCountry); break;
     case Names::DeployBuilding:
         if (isVehicle && !MeansNothing(value) && !buildings.count(UpperAscii(value)))
-            problems.push_back({value, &NoUnit()});
+            problems.push_back({value, &Said().noUnit});
         break;
     case Names::UndeployVehicle:
         if (isBuilding && !MeansNothing(value) && !vehicles.count(UpperAscii(value)))
-            problems.push_back({value, &NoUnit()});
+            problems.push_back({value, &Said().noUnit});
         break;
     }
     return problems;
@@ -414,7 +398,7 @@ std::vector<RulesFinding> RulesCheck::Findings() const {
                 auto it = m.missingUnder.find(e);
                 if (it == m.missingUnder.end()) continue;
                 for (const auto& miss : it->second)
-                    out.push_back({miss.section, miss.key, miss.value, MissingInclude(), {}, {}});
+                    out.push_back({miss.section, miss.key, miss.value, Said().missingInclude, {}, {}});
             }
             continue;
         }
@@ -439,12 +423,12 @@ std::vector<RulesFinding> RulesCheck::Findings() const {
                 if (!id.empty()) {
                     const Text upper = UpperAscii(id);
                     if (needsSection && !m.sections.count(upper))
-                        out.push_back({Text(s.name), Text(e->key), id, NoSectionOfItsOwn(), registry, id});
+                        out.push_back({Text(s.name), Text(e->key), id, Said().noSectionOfItsOwn, registry, id});
                     if (!seen.insert(upper).second)
-                        out.push_back({Text(s.name), Text(e->key), id, ListedTwice(), registry, id});
+                        out.push_back({Text(s.name), Text(e->key), id, Said().listedTwice, registry, id});
                 }
                 if (keyUsedTwice)
-                    out.push_back({Text(s.name), Text(e->key), id, KeyUsedTwice(), registry, id});
+                    out.push_back({Text(s.name), Text(e->key), id, Said().keyUsedTwice, registry, id});
             }
             continue;
         }

@@ -2,7 +2,7 @@
 // welcome page, each category with a unit loaded, the other-countries list open, the wait
 // window, the restore window, and the check window with a unit it leads to. Works on a
 // temporary program folder; run it on a real display or under Xvfb: editor_screenshots OUTPUT_DIR.
-// In English with QUILLMERE_SCREENSHOT_LANGUAGE=en.
+// The language follows the locale, as the program does (LANG=en_US.UTF-8 for English).
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -13,12 +13,10 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <cstdio>
 #include <ctime>
 
 #include "ui/application.h"
 #include "support/scripted_services.h"
-#include "ui/language.h"
 #include "ui/skin.h"
 #include "catalogue/picture_package.h"
 #include "editor/check_window.h"
@@ -52,14 +50,6 @@ void SelectUnit(qm::EditorWindow& editor, const char* id) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (!tool.Start(app, argc, argv, "editor_screenshots")) return 2;
-    // QUILLMERE_SCREENSHOT_LANGUAGE=en: the windows in English, from the build's translations.
-    if (qgetenv("QUILLMERE_SCREENSHOT_LANGUAGE") == "en" &&
-        !qm::ApplyLanguage(app, qm::Language::English,
-                           QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) {
-        std::fprintf(stderr, "no English translation beside the program\n");
-        return 2;
-    }
-
     qmtest::TempDir program;
     qm::SetProgramDirectoryForTests(program.path());
     qmtest::Spit(qm::PlaceholderPicturePath(), qm::ReadWholeFile(QUILLMERE_NONE_PIC));
