@@ -1,4 +1,5 @@
 #include "files/file_services.h"
+#include "files/write_behind.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -135,6 +136,8 @@ std::string ReadWholeFile(const std::string& path) {
 bool TryReadWholeFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     if (path.empty()) return false;
+    // The program's own write to it first: the disk then holds what the program wrote.
+    if (WriteInFlight(path) || WriteInFlight(ResolvePath(path))) FinishWrites();
     // Without O_NONBLOCK, opening a FIFO would wait for a writer for ever; only a regular
     // file is then read.
     int fd = open(ResolvePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "files/write_behind.h"
+
 namespace qm {
 
 namespace {
@@ -20,6 +22,12 @@ bool SameTime(const struct timespec& a, const struct timespec& b) {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+// Whether the times of `st`, seen at `now`, are old enough to prove a later change.
+bool SettledAt(const struct stat& st, const struct timespec& now) {
+    const long long latest = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim));
+    return Nanoseconds(now) - latest > kTickNanoseconds;
+}
+
 }  // namespace
 
 FileStamp FileStamp::Of(const struct stat& st) {
@@ -32,24 +40,49 @@ FileStamp FileStamp::Of(const struct stat& st) {
     return s;
 }
 
+FileStamp FileStamp::Resolved() const {
+    if (!write) return *this;
+    const std::optional<WriteOutcome> o = OutcomeOfWrite(write);
+    if (!o || !o->ok) return FileStamp{};  // size -1: matches no file
+    FileStamp s = Of(o->written);
+    s.settled = SettledAt(o->written, o->finished);
+    return s;
+}
+
 bool FileStamp::Matches(const struct stat& st) const {
+    if (write) return Resolved().Matches(st);
     return st.st_dev == dev && st.st_ino == ino && st.st_size == size &&
            SameTime(st.st_mtim, mtime) && SameTime(st.st_ctim, ctime);
 }
 
 bool StampFile(const std::string& path, FileStamp& stamp) {
+    if (path.empty()) return false;
+    if (const uint64_t number = WriteInFlight(path)) {
+        stamp = FileStamp{};
+        stamp.write = number;
+        return true;
+    }
     struct stat st;
-    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     stamp = FileStamp::Of(st);
     struct timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
-    const long long latest = std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim));
-    stamp.settled = Nanoseconds(now) - latest > kTickNanoseconds;
+    stamp.settled = SettledAt(st, now);
     return true;
 }
 
 bool FileStamp::StillHolds(const std::string& path) const {
-    if (!settled) return false;
+    // In flight, the file is about to change; a stamp taken in flight is not settled.
+    if (WriteInFlight(path)) return false;
+    const FileStamp s = Resolved();
+    if (!s.settled) return false;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return s.Matches(st);
+}
+
+bool FileStamp::StillSame(const std::string& path) const {
+    if (const uint64_t number = WriteInFlight(path)) return write == number;
     struct stat st;
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     return Matches(st);

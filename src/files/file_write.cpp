@@ -15,15 +15,18 @@
 
 #include "files/backups.h"
 #include "files/file_services.h"
+#include "files/write_behind.h"
 #include "files/writer_lock.h"
 
 namespace qm {
 
 namespace {
 
-WriteFailure last_failure = WriteFailure::None;
-WriteReason last_reason = WriteReason::None;
-int last_errno = 0;
+// Per thread: a write finished on a worker notes its reasons there, and hands them over with
+// its outcome.
+thread_local WriteFailure last_failure = WriteFailure::None;
+thread_local WriteReason last_reason = WriteReason::None;
+thread_local int last_errno = 0;
 
 // Temporary files are named ".<target name>.qm-" and six characters of mkstemp, so the
 // leftovers of a killed write to one file can be told from everything else in the folder.
@@ -202,6 +205,12 @@ void SetLastWriteFailure(WriteFailure failure) {
     }
 }
 
+void SetLastWriteFailure(WriteFailure failure, WriteReason reason, int error) {
+    last_failure = failure;
+    last_reason = reason;
+    last_errno = error;
+}
+
 WriteReason LastWriteReason() { return last_reason; }
 int LastWriteErrno() { return last_errno; }
 
@@ -263,33 +272,40 @@ bool MayReplace(const std::string& path) {
     return MayWrite(path, old_st, WriteReason::PermissionDenied);
 }
 
-bool SafeReplaceFile(const std::string& path, const std::string& bytes, struct stat* written,
-                     BackupWhen backup) {
+bool PrepareReplace(const std::string& path, BackupWhen backup, ReplacePlan& plan) {
+    FinishWrites();  // the write in flight first: writes keep their order
     SetLastWriteFailure(WriteFailure::None);
-    const std::string content = path.empty() ? std::string() : ContentPath(path);
-    if (content.empty()) {
+    plan.content = path.empty() ? std::string() : ContentPath(path);
+    if (plan.content.empty()) {
         last_failure = WriteFailure::Replace;
         return false;
     }
-    WriterLock lock(content);
-    if (!lock.held()) {
-        last_failure = lock.busy() ? WriteFailure::Lock : WriteFailure::Replace;
-        if (!lock.busy()) MayReplace(content);  // notes why: a missing folder, mostly
+    plan.lock = std::make_unique<WriterLock>(plan.content);
+    if (!plan.lock->held()) {
+        last_failure = plan.lock->busy() ? WriteFailure::Lock : WriteFailure::Replace;
+        if (!plan.lock->busy()) MayReplace(plan.content);  // notes why: a missing folder, mostly
         return false;
     }
     // Refused before the backup, so a write that cannot happen leaves no backup behind.
-    if (!MayReplace(content)) {
+    if (!MayReplace(plan.content)) {
         last_failure = WriteFailure::Replace;
         return false;
     }
-    std::string made;
-    if (!BackUpBeforeWrite(content, backup == BackupWhen::Always, &made)) {
+    if (!BackUpBeforeWrite(plan.content, backup == BackupWhen::Always, &plan.backup)) {
         last_failure = WriteFailure::Backup;
         return false;
     }
-    if (!ReplaceFileAtomically(content, bytes, written)) {
+    return true;
+}
+
+bool SafeReplaceFile(const std::string& path, const std::string& bytes, struct stat* written,
+                     BackupWhen backup) {
+    ReplacePlan plan;
+    if (!PrepareReplace(path, backup, plan)) return false;
+    if (!ReplaceFileAtomically(plan.content, bytes, written)) {
         last_failure = WriteFailure::Replace;
-        if (!made.empty()) ForgetBackup(content, made);  // the file is as it was: no new backup
+        // The file is as it was: no new backup.
+        if (!plan.backup.empty()) ForgetBackup(plan.content, plan.backup);
         return false;
     }
     return true;

@@ -4,7 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <string>
+
+#include "files/writer_lock.h"
 
 namespace qm {
 
@@ -40,6 +43,8 @@ enum class WriteReason {
 };
 WriteReason LastWriteReason();
 int LastWriteErrno();
+// Sets the failure with its reason, as a write finished elsewhere reported them.
+void SetLastWriteFailure(WriteFailure failure, WriteReason reason, int error);
 // Records the reason `error` (an errno value) stands for, unless a reason is known already:
 // the first cause of a failure is the one told.
 void NoteWriteError(int error);
@@ -56,6 +61,18 @@ std::string WriteReasonText(WriteReason reason, int error);
 // any backup is made. On success *written (when given) receives the identity of the new file.
 bool SafeReplaceFile(const std::string& path, const std::string& bytes, struct stat* written,
                      BackupWhen backup = BackupWhen::ByPolicy);
+
+// What a write settles before it touches the disk: the content path, the writer lock held
+// for the write, and the backup made (empty when none was due).
+struct ReplacePlan {
+    std::string content;
+    std::unique_ptr<WriterLock> lock;
+    std::string backup;
+};
+// The first part of SafeReplaceFile: waits for a write in flight, takes the lock, refuses a
+// file or folder that may not be written, makes the backup that is due. False with
+// LastWriteFailure set (and nothing made) when any step fails.
+bool PrepareReplace(const std::string& path, BackupWhen backup, ReplacePlan& plan);
 
 // Writes `bytes` to a temporary file beside `path` and renames it over `path` in one step.
 // A symbolic link is followed and its target replaced (the link stays); a loop of links fails.

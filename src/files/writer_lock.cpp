@@ -1,4 +1,5 @@
 #include "files/writer_lock.h"
+#include "files/write_behind.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -61,6 +62,7 @@ bool LockWithin(int fd, std::chrono::milliseconds timeout, bool& busy) {
 }  // namespace
 
 WriterLock::WriterLock(const std::string& path) {
+    FinishWrites();  // a write of this process still in flight comes first
     const std::string content = ContentPath(path);
     if (content.empty()) return;
     const std::string folder = FolderOf(content);

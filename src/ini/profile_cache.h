@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/file_services.h"
+#include "files/write_behind.h"
 #include "ini/profile_index.h"
 
 namespace qm {
@@ -26,6 +27,7 @@ public:
     // The parsed file, or nullptr when it does not exist, cannot be read or holds no text.
     ProfileFile* Get(const std::string& path) {
         if (ProfileFile* f = Pending(path)) return f;  // batched changes not yet on disk
+        if (ProfileFile* f = Writing(path)) return f;  // written bytes still on their way
         struct stat st;
         if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
             Drop(path);
@@ -61,6 +63,7 @@ public:
         Remember(*file, st);
         entries_.push_front(Entry{path, std::move(file)});
         if (entries_.size() > kMaxEntries) {
+            FinishWrites();  // no entry goes while a write reads its bytes
             // Evict the least recently used entry that holds no batched changes.
             for (auto it = std::prev(entries_.end()); it != entries_.begin(); --it) {
                 if (!it->file->pending) {
@@ -86,27 +89,59 @@ public:
     }
 
     static void Remember(ProfileFile& f, const struct stat& st) {
+        struct timespec now;
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        Remember(f, st, now);
+    }
+    // `now`: the coarse clock right after the write or the read of `st`.
+    static void Remember(ProfileFile& f, const struct stat& st, const struct timespec& now) {
         f.stamp = FileStamp::Of(st);
         // File times come from the coarse clock (or finer); a change time not before its
         // current tick may be shared by a change still to come.
-        struct timespec now;
-        clock_gettime(CLOCK_REALTIME_COARSE, &now);
         f.racy = st.st_ctim.tv_sec > now.tv_sec ||
                  (st.st_ctim.tv_sec == now.tv_sec && st.st_ctim.tv_nsec >= now.tv_nsec);
     }
 
-    static bool SameIdentity(const ProfileFile& f, const struct stat& st) {
+    // The entry whose bytes a write in flight is putting on disk, if any.
+    ProfileFile* Writing(const std::string& path) {
+        const uint64_t number = WriteInFlight(path);
+        if (!number) return nullptr;
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->path == path && it->file->stamp.write == number) {
+                entries_.splice(entries_.begin(), entries_, it);
+                return it->file.get();
+            }
+        return nullptr;
+    }
+
+    // Takes the identity of the file a finished write left; after a failed write the entry
+    // matches no file, so the next use reads the file as it is.
+    static void Settle(ProfileFile& f) {
+        const std::optional<WriteOutcome> o = OutcomeOfWrite(f.stamp.write);
+        if (o && o->ok) {
+            Remember(f, o->written, o->finished);
+        } else {
+            f.stamp = FileStamp{};
+            f.racy = false;
+        }
+    }
+
+    static bool SameIdentity(ProfileFile& f, const struct stat& st) {
+        if (f.stamp.write) Settle(f);
         return f.stamp.Matches(st);
     }
 
     // Whether the file on disk is still the one `f` was read from (the writer lock is held, so
     // only another program can have changed it).
-    static bool Unchanged(const std::string& path, const ProfileFile& f) {
+    static bool Unchanged(const std::string& path, ProfileFile& f) {
         struct stat st;
         return stat(path.c_str(), &st) == 0 && SameIdentity(f, st);
     }
 
+    ~ProfileCache() { FinishWrites(); }
+
     void Drop(const std::string& path) {
+        FinishWrites();
         entries_.remove_if([&](const Entry& e) { return e.path == path; });
     }
 

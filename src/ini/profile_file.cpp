@@ -12,6 +12,7 @@
 
 #include "files/file_services.h"
 #include "files/file_write.h"
+#include "files/write_behind.h"
 #include "ini/line_scan.h"
 #include "ini/profile_cache.h"
 #include "ini/profile_edit.h"
@@ -376,6 +377,16 @@ bool ProfileBatch::Commit() {
     return ok_;
 }
 
+namespace {
+WriteBehind*& ActiveWriteBehind() {
+    static WriteBehind* active = nullptr;
+    return active;
+}
+}  // namespace
+
+WriteBehind::WriteBehind() : outer_(ActiveWriteBehind()) { ActiveWriteBehind() = this; }
+WriteBehind::~WriteBehind() { ActiveWriteBehind() = outer_; }
+
 bool ProfileBatch::CommitPending() {
     if (IsBatched(path_)) return true;  // an outer batch on the same file writes it
     ProfileFile* f = ProfileFileCache().Pending(path_);
@@ -389,6 +400,16 @@ bool ProfileBatch::CommitPending() {
         if (!lock_->busy()) MayReplace(ContentPath(path_));
     } else if (!ProfileCache::Unchanged(path_, *f)) {
         SetLastWriteFailure(WriteFailure::Changed);
+    } else if (WriteBehind* behind = ActiveWriteBehind()) {
+        // The bytes stay in the cache, untouched until the write ends: every later write
+        // waits for it first.
+        if (const uint64_t number = StartReplaceFile(path_, f->bytes)) {
+            f->stamp = FileStamp{};
+            f->stamp.write = number;
+            f->racy = false;
+            behind->number_ = number;
+            return true;
+        }
     } else if (SafeReplaceFile(path_, f->bytes, &st)) {
         ProfileCache::Remember(*f, st);
         return true;

@@ -81,4 +81,23 @@ private:
     bool ok_ = false;
 };
 
+// While one lives (on the thread that writes), a batch's commit starts its write behind
+// (files/write_behind.h): the checks, the lock and the backup now, the disk part on a worker.
+// The cache holds the written bytes meanwhile, so reads see them at once. Number() is the
+// last write so started (0: none); OutcomeOfWrite tells how it ended.
+class WriteBehind {
+public:
+    WriteBehind();
+    ~WriteBehind();
+    WriteBehind(const WriteBehind&) = delete;
+    WriteBehind& operator=(const WriteBehind&) = delete;
+
+    uint64_t Number() const { return number_; }
+
+private:
+    friend class ProfileBatch;
+    WriteBehind* outer_;
+    uint64_t number_ = 0;
+};
+
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "support/temp_dir.h"
 
+#include "files/write_behind.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,12 +31,20 @@ TempDir::~TempDir() {
 
 std::string TempDir::file(const std::string& name) const { return path_ + "/" + name; }
 
+// The program's write still on its way to the disk ends first: a test reads or changes the file
+// as the disk holds it once the program's writes are done.
 std::string Slurp(const std::string& path) {
+    qm::FinishWrites();
+    return SlurpNow(path);
+}
+
+std::string SlurpNow(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void Spit(const std::string& path, const std::string& bytes) {
+    qm::FinishWrites();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }

@@ -20,8 +20,11 @@ private:
     std::string path_;
 };
 
-// Raw bytes of a file ("" when missing) and a raw write.
+// Raw bytes of a file ("" when missing) and a raw write, after the program's write in flight
+// (if any) ended.
 std::string Slurp(const std::string& path);
+// The bytes on disk this moment, without waiting for the program's write in flight.
+std::string SlurpNow(const std::string& path);
 void Spit(const std::string& path, const std::string& bytes);
 
 }  // namespace qmtest

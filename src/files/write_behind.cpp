@@ -1,0 +1,163 @@
+#include "files/write_behind.h"
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include <array>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "files/backups.h"
+#include "files/file_services.h"
+
+namespace qm {
+
+namespace {
+
+// The write whose disk part runs on the worker.
+struct Flight {
+    uint64_t number = 0;
+    std::string path, content;
+    const std::string* bytes = nullptr;
+    ReplacePlan plan;
+    std::thread worker;
+    WriteOutcome outcome;  // written by the worker, read after joining it
+};
+
+// The test seams, shared with the worker.
+struct TestSeams {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool hold = false;
+    int failNext = 0;
+};
+
+struct State {
+    uint64_t lastNumber = 0;
+    Flight* flight = nullptr;
+    // The outcomes of the last writes, by number modulo the size.
+    std::array<std::pair<uint64_t, WriteOutcome>, 16> ended{};
+    std::function<void()> doneHook;
+    bool exitHookSet = false;
+    TestSeams seams;
+};
+
+// Never destroyed: the program's last file operations, even from other objects' destructors at
+// exit, may still ask about writes.
+State& S() {
+    static State* state = new State;
+    return *state;
+}
+
+void Record(uint64_t number, const WriteOutcome& outcome) {
+    S().ended[number % S().ended.size()] = {number, outcome};
+}
+
+// The worker: the disk part of the write, with its reasons kept in the outcome.
+void WriteOnWorker(Flight* f, std::function<void()> hook) {
+    TestSeams& seams = S().seams;
+    int fail = 0;
+    {
+        std::unique_lock<std::mutex> lock(seams.mutex);
+        seams.released.wait(lock, [&] { return !seams.hold; });
+        fail = seams.failNext;
+        seams.failNext = 0;
+    }
+    WriteOutcome& o = f->outcome;
+    if (fail) {
+        NoteWriteError(fail);
+        o.ok = false;
+    } else {
+        o.ok = ReplaceFileAtomically(f->content, *f->bytes, &o.written);
+    }
+    o.failure = o.ok ? WriteFailure::None : WriteFailure::Replace;
+    o.reason = LastWriteReason();
+    o.error = LastWriteErrno();
+    clock_gettime(CLOCK_REALTIME_COARSE, &o.finished);
+    if (hook) hook();
+}
+
+}  // namespace
+
+uint64_t StartReplaceFile(const std::string& path, const std::string& bytes, BackupWhen backup) {
+    State& s = S();
+    auto flight = std::make_unique<Flight>();
+    if (!PrepareReplace(path, backup, flight->plan)) return 0;
+    const uint64_t number = ++s.lastNumber;
+    struct stat st;
+    const bool plainFile = lstat(flight->plan.content.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                           st.st_nlink == 1;
+    if (!plainFile) {
+        // Made at once, as SafeReplaceFile makes it.
+        WriteOutcome o;
+        o.ok = ReplaceFileAtomically(flight->plan.content, bytes, &o.written);
+        if (!o.ok) {
+            SetLastWriteFailure(WriteFailure::Replace);
+            if (!flight->plan.backup.empty()) ForgetBackup(flight->plan.content, flight->plan.backup);
+            return 0;
+        }
+        clock_gettime(CLOCK_REALTIME_COARSE, &o.finished);
+        Record(number, o);
+        return number;
+    }
+    if (!s.exitHookSet) {
+        // A write still in flight when the program ends is finished, not cut off.
+        std::atexit([] { FinishWrites(); });
+        s.exitHookSet = true;
+    }
+    flight->number = number;
+    flight->path = path;
+    flight->content = flight->plan.content;
+    flight->bytes = &bytes;
+    Flight* f = flight.release();
+    s.flight = f;
+    f->worker = std::thread(WriteOnWorker, f, s.doneHook);
+    return number;
+}
+
+uint64_t WriteInFlight(const std::string& path) {
+    const Flight* f = S().flight;
+    return f && (path == f->path || path == f->content) ? f->number : 0;
+}
+
+bool AnyWriteInFlight() { return S().flight != nullptr; }
+
+void FinishWrites() {
+    State& s = S();
+    if (!s.flight) return;
+    std::unique_ptr<Flight> f(s.flight);
+    s.flight = nullptr;
+    f->worker.join();
+    if (!f->outcome.ok && !f->plan.backup.empty()) ForgetBackup(f->plan.content, f->plan.backup);
+    Record(f->number, f->outcome);
+    // The lock is given back here, on the thread that took it.
+}
+
+std::optional<WriteOutcome> OutcomeOfWrite(uint64_t number) {
+    State& s = S();
+    if (number == 0 || number > s.lastNumber) return std::nullopt;
+    if (s.flight && s.flight->number == number) FinishWrites();
+    const auto& [kept, outcome] = s.ended[number % s.ended.size()];
+    if (kept != number) return std::nullopt;
+    return outcome;
+}
+
+void SetWriteDoneHook(std::function<void()> hook) { S().doneHook = std::move(hook); }
+
+void FailNextWriteBehindForTests(int error) {
+    std::lock_guard<std::mutex> lock(S().seams.mutex);
+    S().seams.failNext = error;
+}
+
+void HoldWritesBehindForTests(bool hold) {
+    TestSeams& seams = S().seams;
+    {
+        std::lock_guard<std::mutex> lock(seams.mutex);
+        seams.hold = hold;
+    }
+    seams.released.notify_all();
+}
+
+}  // namespace qm
