@@ -366,6 +366,10 @@ Save them?</translation>
             <numerusform>Saved %1: %n keys written.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>没有保存 %1：写入失败。</source>
+        <translation>%1 not saved: the write failed.</translation>
+    </message>
 </context>
 <context>
     <name>qm::CheckWindow</name>

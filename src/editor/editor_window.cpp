@@ -31,6 +31,7 @@
 #include "editor/restore_window.h"
 #include "editor/wait_window.h"
 #include "files/backups.h"
+#include "files/write_behind.h"
 #include "newunit/new_unit_window.h"
 #include "settings/settings_window.h"
 #include "rules/program_language.h"
@@ -42,6 +43,7 @@
 #include "ui/qt_text.h"
 #include "ui/skin.h"
 #include "ui/window_globals.h"
+#include "ui/write_notice.h"
 
 namespace qm {
 
@@ -102,6 +104,7 @@ EditorWindow::EditorWindow(const Services& services, EditorOpeners openers, QWid
 }
 
 EditorWindow::~EditorWindow() {
+    FinishWrites();
     DropBackupAhead();
     if (waitWindow_) delete waitWindow_.data();
 }
@@ -215,6 +218,7 @@ void EditorWindow::Connect() {
     connect(单位列表框, &QTreeWidget::currentItemChanged, this, &EditorWindow::UnitSelected);
     connect(编辑框_搜索, &QLineEdit::textChanged, 单位列表框, &UnitListView::SetFilter);
     connect(按钮_保存单位, &QPushButton::clicked, this, &EditorWindow::SaveClicked);
+    connect(&WriteNotice::Get(), &WriteNotice::Ended, this, &EditorWindow::SaveEndedBehind);
     connect(按钮_重置内容, &QPushButton::clicked, this, [this] { ResetUnitForm(ResetMode::Content); });
 }
 
@@ -258,6 +262,9 @@ void EditorWindow::ToolbarClicked(int index) {
     case 10: OpenGameDirWindow(); break;
     case 11: OpenSettingsWindow(2); break;
     case 12:
+        // A save still on its way ends first; if it failed, its edits are asked about.
+        FinishWrites();
+        SaveEndedBehind();
         if (AskToClose() && LeaveUnit()) {
             closeConfirmed_ = true;
             close();
@@ -320,7 +327,14 @@ bool EditorWindow::AskToClose() {
     return services_.prompts->Question(tr("您真的要关闭『Quillmere』吗？"), PromptIcon::Question);
 }
 
+void EditorWindow::SaveEndedBehind() {
+    SaveEnded([this](const Text& registry, const Text& id) { return ShowUnit(registry, id); });
+}
+
 void EditorWindow::closeEvent(QCloseEvent* event) {
+    // A save still on its way ends first; if it failed, its edits are asked about below.
+    FinishWrites();
+    SaveEndedBehind();
     if (closeConfirmed_ || (AskToClose() && LeaveUnit())) {
         event->accept();
     } else {

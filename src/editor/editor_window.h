@@ -160,6 +160,8 @@ private:
 
     void UnitSelected(QTreeWidgetItem* current, QTreeWidgetItem* previous);
     void SaveClicked();
+    // A save's write ended behind the window: a failure is told and the edits come back.
+    void SaveEndedBehind();
     void ReplaceCatalogueItems(QComboBox* list, int first, const QStringList& items);
     // Puts the program's catalogues into the weapon, prerequisite and country lists.
     void PutCatalogues();

@@ -19,6 +19,9 @@
 #include "editor/prerequisites_panel.h"
 #include "editor/form_texts.h"
 #include "files/file_services.h"
+#include "files/file_write.h"
+#include "files/write_behind.h"
+#include "ini/profile_file.h"
 #include "rules/registry.h"
 #include "rules/rules_io.h"
 #include "rules/settings.h"
@@ -331,16 +334,48 @@ void UnitFormPanel::RememberFile() {
 }
 
 bool UnitFormPanel::FileChangedSinceLoad() const {
-    struct stat st;
-    if (stat(ResolvePath(RulesPath).c_str(), &st) != 0) return true;
-    return !stamp_.Matches(st);
+    return !stamp_.StillSame(ResolvePath(RulesPath));
 }
 
 void UnitFormPanel::SayStatus(const QString& text) const {
     if (statusLine) statusLine(text);
 }
 
+void UnitFormPanel::SaveEnded(const std::function<bool(const Text&, const Text&)>& show) {
+    if (!saveBehind_) return;
+    const SaveBehind save = std::move(*saveBehind_);
+    saveBehind_.reset();
+    const std::optional<WriteOutcome> outcome = OutcomeOfWrite(save.write);
+    if (outcome && outcome->ok) return;
+    // The file is as it was before the save.
+    if (outcome) SetLastWriteFailure(outcome->failure, outcome->reason, outcome->error);
+    else SetLastWriteFailure(WriteFailure::Replace);
+    ReportWriteFailure(services_, tr("保存失败！"));
+    const QString unit = GbkToQt(save.id);
+    if (save.path != RulesPath) {  // the editor moved on to another rules file
+        SayStatus(tr("没有保存 %1：写入失败。").arg(unit));
+        return;
+    }
+    if (!HoldsUnit(save.id) || loadedCategory_ != save.category) {
+        // Another unit was chosen meanwhile: the failed one comes back, with the values saved.
+        if (!show(save.category, save.id) || !HoldsUnit(save.id)) {
+            SayStatus(tr("没有保存 %1：写入失败。").arg(unit));
+            return;
+        }
+        ShowInControls(save.saved);
+        SayStatus(tr("没有保存 %1：写入失败，表单中的修改还在。").arg(unit));
+        return;
+    }
+    // What the form held before the save counts as loaded again, so its values are edits.
+    loaded_ = save.loaded;
+    read_ = save.read;
+    stamp_ = save.stamp;
+    SayStatus(tr("没有保存 %1：写入失败，表单中的修改还在。").arg(unit));
+}
+
 bool UnitFormPanel::SaveLoadedUnit() {
+    // A save still on its way ends first: a failure gives its edits back before this one.
+    if (saveBehind_) SaveEnded([](const Text&, const Text&) { return false; });
     const UnitRecord now = FormRecord();
     const QString unit = GbkToQt(loadedId_);
     const bool fileChanged = FileChangedSinceLoad();
@@ -369,16 +404,22 @@ bool UnitFormPanel::SaveLoadedUnit() {
     // The unit's other edits go into the same batch: one replacement of the file.
     const int other = elsewhere ? elsewhere->PendingKeys() : 0;
     bool saved;
+    uint64_t behind = 0;
     if (other > 0) {
         RulesWriter batch;
         saved = rules_.SaveUnit(loadedCategory_, loadedId_, loaded_, now);
         elsewhere->WriteEdits(batch);
         saved = batch.Finish() && saved;
     } else {
+        // The disk part of the write goes on behind the window; SaveEnded hears how it ended.
+        WriteBehind writeBehind;
         saved = rules_.SaveUnit(loadedCategory_, loadedId_, loaded_, now);
+        behind = writeBehind.Number();
     }
     if (saved) {
         if (other > 0) elsewhere->EditsSaved();
+        if (behind)
+            saveBehind_ = SaveBehind{behind, RulesPath, loadedId_, loadedCategory_, loaded_, read_, now, stamp_};
         loaded_ = now;
         read_ = ReadFromFile();
         RememberFile();

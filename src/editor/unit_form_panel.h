@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
     // True when the rules file is no longer the one the loaded unit was read from (its
     // content, permissions or times changed).
     bool FileChangedSinceLoad() const;
+    // After a save's write ended behind the window: a failed one says so, and its unit's
+    // edits are edits again, in the form. `show` brings the unit back into the form when
+    // another one is shown by then (false: it could not). Nothing when no save is waiting.
+    void SaveEnded(const std::function<bool(const Text& category, const Text& id)>& show);
     // The ID of the unit the form holds, empty when none.
     Text LoadedId() const { return unitLoaded_ ? loadedId_ : Text(); }
 
@@ -174,6 +179,16 @@ private:
     // stamp then: what tells a change made outside from the user's edits.
     UnitRecord read_;
     FileStamp stamp_;
+    // The last save, while its write may still be on its way to the disk: what gives the form
+    // its edits back if the write fails.
+    struct SaveBehind {
+        uint64_t write = 0;
+        std::string path;  // the rules file written
+        Text id, category;
+        UnitRecord loaded, read, saved;  // loaded_ and read_ before the save; the saved values
+        FileStamp stamp;                 // stamp_ before the save
+    };
+    std::optional<SaveBehind> saveBehind_;
 };
 
 }  // namespace qm
