@@ -11,7 +11,10 @@
 //   SelectAMomentAfterSave   the same with a person's pause between the two clicks
 //   SaveFirst          "保存单位" with a changed cost, the first save of the run (with the backup),
 //                      a moment after the editor opened (its copy of the backup made by then)
-//   SaveLater          the same, later in the run
+//   SaveLater          the same, later in the run (the disk part of the save before done)
+//   SaveBackToBack     saves with no pause between them
+// A save's disk part (write, sync, rename) runs behind the window; the steps time what the
+// window does until it shows the save done.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -35,6 +38,7 @@
 #include "files/backups.h"
 #include "rules/editor_backup_policy.h"
 #include "files/file_services.h"
+#include "files/write_behind.h"
 #include "ini/profile_file.h"
 #include "rules/settings.h"
 
@@ -226,6 +230,7 @@ void BM_SaveFirst(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        qm::FinishWrites();
         qm::ForgetBackupsOfThisRun();
         // A new run: the editor opened the file a moment ago (and started the backup's copy,
         // as opening does), the user picked a unit.
@@ -240,6 +245,8 @@ void BM_SaveFirst(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
+// Later saves of the run, each as a person makes it: the disk finished the save before (it
+// does within milliseconds; a person takes longer to type the next value).
 void BM_SaveLater(benchmark::State& state) {
     std::array<QTreeWidgetItem*, 2> rows;
     qm::EditorWindow* w = EditorOnTwoVehicles(state, rows);
@@ -247,9 +254,27 @@ void BM_SaveLater(benchmark::State& state) {
     w->单位列表框->setCurrentItem(rows[0]);
     SaveChanged(*w, 1);  // the run's backup is made
     int i = 0;
-    for (auto _ : state) SaveChanged(*w, i++);
+    for (auto _ : state) {
+        state.PauseTiming();
+        qm::FinishWrites();
+        state.ResumeTiming();
+        SaveChanged(*w, i++);
+    }
 }
 BENCHMARK(BM_SaveLater)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Saves one after the other with no pause: each waits for the disk part of the one before.
+void BM_SaveBackToBack(benchmark::State& state) {
+    std::array<QTreeWidgetItem*, 2> rows;
+    qm::EditorWindow* w = EditorOnTwoVehicles(state, rows);
+    if (!w) return;
+    w->单位列表框->setCurrentItem(rows[0]);
+    SaveChanged(*w, 1);
+    int i = 0;
+    for (auto _ : state) SaveChanged(*w, i++);
+    qm::FinishWrites();
+}
+BENCHMARK(BM_SaveBackToBack)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
