@@ -1,9 +1,15 @@
 #include "files/write_behind.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <vector>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -11,6 +17,7 @@
 
 #include "files/backups.h"
 #include "files/file_services.h"
+#include "files/file_stamp.h"
 
 namespace qm {
 
@@ -55,6 +62,43 @@ void Record(uint64_t number, const WriteOutcome& outcome) {
     S().ended[number % S().ended.size()] = {number, outcome};
 }
 
+bool Before(const struct timespec& a, const struct timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// Whether the file still holds `bytes` once the coarse clock has moved past its change time:
+// a change by someone else after that shows in its times, and one before it is seen here. The
+// program then need not read the file again to trust what it wrote.
+bool ReadBack(const std::string& path, const std::string& bytes, const struct stat& written) {
+    struct timespec now;
+    for (int waited = 0;; ++waited) {
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (Before(written.st_ctim, now)) break;
+        if (waited == 100) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const FileStamp stamp = FileStamp::Of(written);
+    struct stat st;
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool same = fstat(fd, &st) == 0 && stamp.Matches(st);
+    std::vector<char> buffer(1 << 20);
+    size_t at = 0;
+    while (same) {
+        const ssize_t n = read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            same = n == 0 && at == bytes.size();
+            break;
+        }
+        const size_t got = static_cast<size_t>(n);
+        same = at + got <= bytes.size() && std::memcmp(buffer.data(), bytes.data() + at, got) == 0;
+        at += got;
+    }
+    close(fd);
+    return same && stat(path.c_str(), &st) == 0 && stamp.Matches(st);
+}
+
 // The worker: the disk part of the write, with its reasons kept in the outcome.
 void WriteOnWorker(Flight* f, std::function<void()> hook) {
     TestSeams& seams = S().seams;
@@ -75,6 +119,7 @@ void WriteOnWorker(Flight* f, std::function<void()> hook) {
     o.failure = o.ok ? WriteFailure::None : WriteFailure::Replace;
     o.reason = LastWriteReason();
     o.error = LastWriteErrno();
+    o.readBack = o.ok && ReadBack(f->content, *f->bytes, o.written);
     clock_gettime(CLOCK_REALTIME_COARSE, &o.finished);
     if (hook) hook();
 }

@@ -26,7 +26,10 @@ struct WriteOutcome {
     WriteReason reason = WriteReason::None;
     int error = 0;
     struct stat written {};  // the new file's identity, when ok
-    struct timespec finished {};  // the coarse clock right after the rename
+    // The file was read back once the clock had moved past its change time and held the bytes
+    // written: until its identity changes, it holds them.
+    bool readBack = false;
+    struct timespec finished {};  // the coarse clock when the write was done
 };
 
 // Starts replacing `path`'s content with `bytes`, as SafeReplaceFile does. Returns the write's

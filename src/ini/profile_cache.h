@@ -114,12 +114,14 @@ public:
         return nullptr;
     }
 
-    // Takes the identity of the file a finished write left; after a failed write the entry
-    // matches no file, so the next use reads the file as it is.
+    // Takes the identity of the file a finished write left (read back by the writer, it is
+    // trusted like a settled read); after a failed write the entry matches no file, so the
+    // next use reads the file as it is.
     static void Settle(ProfileFile& f) {
         const std::optional<WriteOutcome> o = OutcomeOfWrite(f.stamp.write);
         if (o && o->ok) {
             Remember(f, o->written, o->finished);
+            if (!o->readBack) f.racy = true;  // not seen on disk yet: check the content once
         } else {
             f.stamp = FileStamp{};
             f.racy = false;

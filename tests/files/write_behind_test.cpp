@@ -147,5 +147,23 @@ TEST_F(WriteBehindTest, ProfileReadsFollowTheWriteAndItsFailure) {
     }
 }
 
+// The writer reads its file back once the clock has moved on, so the program may keep its
+// parse without reading the file again; a change of the same size by another program right
+// after is still seen.
+TEST_F(WriteBehindTest, AFileReadBackIsTrustedAndALaterChangeIsStillSeen) {
+    EXPECT_EQ(ReadProfileValue(path, "A", "K"), "old");
+    {
+        WriteBehind behind;
+        ProfileBatch batch(path);
+        ASSERT_TRUE(WriteProfileValue(path, "A", "K", "new"));
+        ASSERT_TRUE(batch.Commit());
+        FinishWrites();
+        ASSERT_TRUE(OutcomeOfWrite(behind.Number())->readBack);
+    }
+    EXPECT_EQ(ReadProfileValue(path, "A", "K"), "new");
+    Spit(path, "[A]\r\nK=own\r\n");
+    EXPECT_EQ(ReadProfileValue(path, "A", "K"), "own");
+}
+
 }  // namespace
 }  // namespace qm
