@@ -128,6 +128,26 @@ TEST_F(SaveBehindTest, AFailureAfterAnotherUnitWasChosenBringsTheUnitBack) {
     EXPECT_EQ(SlurpNow(rulesPath), before);
 }
 
+// Closing the editor right after a save that fails behind: the failure is told first, then
+// the close question and the question about the edits it gave back.
+TEST_F(SaveBehindTest, ClosingRightAfterAFailedSaveAsksAboutItsEdits) {
+    auto& w = Open(SmallRules(kUnits));
+    const std::string before = SlurpNow(rulesPath);
+    Click(kVehicles);
+    Select("MTNK");
+    qm::FailNextWriteBehindForTests(ENOSPC);
+    w.编辑框_成本->setText("999");
+    Click(w.按钮_保存单位);
+    prompts.AnswerYes();  // close
+    prompts.AnswerNo();   // do not save the edits
+    EXPECT_TRUE(w.close());
+    ASSERT_EQ(prompts.shown().size(), 3u);
+    EXPECT_TRUE(prompts.shown()[0].text.startsWith("保存失败！"));
+    EXPECT_TRUE(prompts.shown()[1].text.startsWith("您真的要关闭"));
+    EXPECT_TRUE(prompts.shown()[2].text.startsWith("当前单位的修改还没有保存！"));
+    EXPECT_EQ(SlurpNow(rulesPath), before);
+}
+
 // Two saves in a row: the second waits for the first's disk part, and the file ends with both.
 TEST_F(SaveBehindTest, TwoSavesKeepTheirOrder) {
     auto& w = Open(SmallRules(kUnits));
