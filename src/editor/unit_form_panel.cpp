@@ -342,7 +342,8 @@ void UnitFormPanel::SayStatus(const QString& text) const {
 }
 
 void UnitFormPanel::SaveEnded(const std::function<bool(const Text&, const Text&)>& show) {
-    if (!saveBehind_) return;
+    // Still writing: the notice of its end comes later (this one was of a write before it).
+    if (!saveBehind_ || !WriteDone(saveBehind_->write)) return;
     const SaveBehind save = std::move(*saveBehind_);
     saveBehind_.reset();
     const std::optional<WriteOutcome> outcome = OutcomeOfWrite(save.write);
@@ -375,7 +376,10 @@ void UnitFormPanel::SaveEnded(const std::function<bool(const Text&, const Text&)
 
 bool UnitFormPanel::SaveLoadedUnit() {
     // A save still on its way ends first: a failure gives its edits back before this one.
-    if (saveBehind_) SaveEnded([](const Text&, const Text&) { return false; });
+    if (saveBehind_) {
+        FinishWrites();
+        SaveEnded([](const Text&, const Text&) { return false; });
+    }
     const UnitRecord now = FormRecord();
     const QString unit = GbkToQt(loadedId_);
     const bool fileChanged = FileChangedSinceLoad();

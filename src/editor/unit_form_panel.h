@@ -91,7 +91,8 @@ public:
     bool FileChangedSinceLoad() const;
     // After a save's write ended behind the window: a failed one says so, and its unit's
     // edits are edits again, in the form. `show` brings the unit back into the form when
-    // another one is shown by then (false: it could not). Nothing when no save is waiting.
+    // another one is shown by then (false: it could not). Nothing when no save is waiting or
+    // its write is still on its way.
     void SaveEnded(const std::function<bool(const Text& category, const Text& id)>& show);
     // The ID of the unit the form holds, empty when none.
     Text LoadedId() const { return unitLoaded_ ? loadedId_ : Text(); }

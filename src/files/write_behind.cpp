@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -31,6 +32,7 @@ struct Flight {
     ReplacePlan plan;
     std::thread worker;
     WriteOutcome outcome;  // written by the worker, read after joining it
+    std::atomic<bool> done{false};  // set by the worker when the outcome is complete
 };
 
 // The test seams, shared with the worker.
@@ -121,6 +123,7 @@ void WriteOnWorker(Flight* f, std::function<void()> hook) {
     o.error = LastWriteErrno();
     o.readBack = o.ok && ReadBack(f->content, *f->bytes, o.written);
     clock_gettime(CLOCK_REALTIME_COARSE, &o.finished);
+    f->done.store(true);
     if (hook) hook();
 }
 
@@ -168,6 +171,12 @@ uint64_t WriteInFlight(const std::string& path) {
 }
 
 bool AnyWriteInFlight() { return S().flight != nullptr; }
+
+bool WriteDone(uint64_t number) {
+    const State& s = S();
+    if (s.flight && s.flight->number == number) return s.flight->done.load();
+    return number != 0 && number <= s.lastNumber;
+}
 
 void FinishWrites() {
     State& s = S();

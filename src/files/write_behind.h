@@ -45,6 +45,8 @@ uint64_t StartReplaceFile(const std::string& path, const std::string& bytes,
 uint64_t WriteInFlight(const std::string& path);
 // Whether any write is in flight.
 bool AnyWriteInFlight();
+// Whether write `number` has done its disk part (so OutcomeOfWrite will not wait). Never waits.
+bool WriteDone(uint64_t number);
 
 // Waits for the write in flight, if any, and records how it ended. A failed write's backup
 // is forgotten, as when a write on the caller's thread fails.

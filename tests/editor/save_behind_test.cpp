@@ -148,6 +148,28 @@ TEST_F(SaveBehindTest, ClosingRightAfterAFailedSaveAsksAboutItsEdits) {
     EXPECT_EQ(SlurpNow(rulesPath), before);
 }
 
+// The notice of a write that ended arrives while a later save is still writing: the window
+// goes on at once (no wait for the later write) and hears of that one when it ends.
+TEST_F(SaveBehindTest, ANoticeOfAnEarlierWriteDoesNotWaitForALaterOne) {
+    auto& w = Open(SmallRules(kUnits));
+    Click(kVehicles);
+    Select("MTNK");
+    w.编辑框_成本->setText("801");
+    w.按钮_保存单位->click();  // its notice stays queued
+    qm::FinishWrites();
+    qm::HoldWritesBehindForTests(true);
+    w.编辑框_成本->setText("802");
+    w.按钮_保存单位->click();
+    QApplication::processEvents();  // would never return if it waited for the held write
+    EXPECT_NE(qm::WriteInFlight(qm::ResolvePath(rulesPath)), 0u);
+    qm::FailNextWriteBehindForTests(ENOSPC);
+    WriteEnds();
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_TRUE(prompts.shown()[0].text.startsWith("保存失败！"));
+    EXPECT_EQ(Value("MTNK", "Cost"), "801");
+    EXPECT_EQ(w.编辑框_成本->text(), "802");
+}
+
 // Two saves in a row: the second waits for the first's disk part, and the file ends with both.
 TEST_F(SaveBehindTest, TwoSavesKeepTheirOrder) {
     auto& w = Open(SmallRules(kUnits));
