@@ -24,8 +24,11 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTreeWidget>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "support/scripted_services.h"
 #include "ui/skin.h"
@@ -49,6 +52,29 @@ qm::RecordingSounds sounds;
 qm::FixedClock clock_;
 qm::ScriptedRandom random_;
 const qm::Services services{&prompts, &sounds, &clock_, &random_};
+
+// The wall time of each timed step. The benchmark's own figure is their mean, which one stall
+// of the machine can double; the median and the slowest step go beside it as counters.
+class Steps {
+public:
+    explicit Steps(benchmark::State& state) : state_(state) {}
+    ~Steps() {
+        if (ms_.empty()) return;
+        std::sort(ms_.begin(), ms_.end());
+        state_.counters["median_ms"] = ms_[ms_.size() / 2];
+        state_.counters["max_ms"] = ms_.back();
+    }
+    void Start() { start_ = std::chrono::steady_clock::now(); }
+    void Stop() {
+        ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_)
+                          .count());
+    }
+
+private:
+    benchmark::State& state_;
+    std::chrono::steady_clock::time_point start_;
+    std::vector<double> ms_;
+};
 
 // Handles what the step posted and paints the window as the screen would.
 void Painted(QWidget* w) {
@@ -118,9 +144,12 @@ qm::EditorWindow* EditorOnTwoVehicles(benchmark::State& state, std::array<QTreeW
 }
 
 void BM_StartUp(benchmark::State& state) {
+    Steps steps(state);
     for (auto _ : state) {
+        steps.Start();
         qm::StartWindow* start = qm::OpenStartWindow(services);
         Painted(start);
+        steps.Stop();
         state.PauseTiming();
         start->close();
         Painted(nullptr);
@@ -168,10 +197,13 @@ BENCHMARK(BM_FirstCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iter
 
 void BM_SwitchCategory(benchmark::State& state) {
     qm::EditorWindow* w = Editor(state.range(0));
+    Steps steps(state);
     int i = 0;
     for (auto _ : state) {
+        steps.Start();
         w->工具条项目[i++ % 2 ? 3 : 4]->trigger();
         Painted(w);
+        steps.Stop();
     }
 }
 BENCHMARK(BM_SwitchCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -180,10 +212,13 @@ void BM_SelectUnit(benchmark::State& state) {
     std::array<QTreeWidgetItem*, 2> rows;
     qm::EditorWindow* w = EditorOnTwoVehicles(state, rows);
     if (!w) return;
+    Steps steps(state);
     int i = 0;
     for (auto _ : state) {
+        steps.Start();
         w->单位列表框->setCurrentItem(rows[i++ % 2]);
         Painted(w);
+        steps.Stop();
     }
 }
 BENCHMARK(BM_SelectUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -204,13 +239,16 @@ void SelectAfterSave(benchmark::State& state, int pauseMs) {
     int i = 0;
     w->单位列表框->setCurrentItem(rows[1]);
     Painted(w);
+    Steps steps(state);
     for (auto _ : state) {
         state.PauseTiming();
         SaveChanged(*w, i);
         if (pauseMs > 0) QThread::msleep(pauseMs);
         state.ResumeTiming();
+        steps.Start();
         w->单位列表框->setCurrentItem(rows[i++ % 2]);
         Painted(w);
+        steps.Stop();
     }
 }
 
@@ -227,6 +265,7 @@ void BM_SaveFirst(benchmark::State& state) {
     if (!w) return;
     w->单位列表框->setCurrentItem(rows[0]);
     Painted(w);
+    Steps steps(state);
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -240,7 +279,9 @@ void BM_SaveFirst(benchmark::State& state) {
         Painted(w);
         qm::WaitForBackupAhead();
         state.ResumeTiming();
+        steps.Start();
         SaveChanged(*w, i);
+        steps.Stop();
     }
 }
 BENCHMARK(BM_SaveFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
@@ -254,11 +295,14 @@ void BM_SaveLater(benchmark::State& state) {
     w->单位列表框->setCurrentItem(rows[0]);
     SaveChanged(*w, 1);  // the run's backup is made
     int i = 0;
+    Steps steps(state);
     for (auto _ : state) {
         state.PauseTiming();
         qm::FinishWrites();
         state.ResumeTiming();
+        steps.Start();
         SaveChanged(*w, i++);
+        steps.Stop();
     }
 }
 BENCHMARK(BM_SaveLater)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -270,8 +314,13 @@ void BM_SaveBackToBack(benchmark::State& state) {
     if (!w) return;
     w->单位列表框->setCurrentItem(rows[0]);
     SaveChanged(*w, 1);
+    Steps steps(state);
     int i = 0;
-    for (auto _ : state) SaveChanged(*w, i++);
+    for (auto _ : state) {
+        steps.Start();
+        SaveChanged(*w, i++);
+        steps.Stop();
+    }
     qm::FinishWrites();
 }
 BENCHMARK(BM_SaveBackToBack)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
