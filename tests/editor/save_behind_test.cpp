@@ -39,15 +39,21 @@ protected:
         QApplication::processEvents();
     }
     QString Status() const { return editor->状态条1->currentMessage(); }
+    // The editor on the small file with MTNK in the form; `before` gets the file's bytes.
+    qm::EditorWindow& OnMtnk() {
+        qm::EditorWindow& w = Open(SmallRules(kUnits));
+        before = SlurpNow(rulesPath);
+        Click(kVehicles);
+        Select("MTNK");
+        return w;
+    }
+    std::string before;
 };
 
 // Saved while the disk is held: the window says so and reads the saved values; the disk gets
 // them, with one backup of the old bytes, when the write goes on.
 TEST_F(SaveBehindTest, ShowsTheSaveDoneAndTheDiskFollows) {
-    auto& w = Open(SmallRules(kUnits));
-    const std::string before = SlurpNow(rulesPath);
-    Click(kVehicles);
-    Select("MTNK");
+    auto& w = OnMtnk();
     qm::HoldWritesBehindForTests(true);
     w.编辑框_成本->setText("999");
     Click(w.按钮_保存单位);
@@ -73,10 +79,7 @@ TEST_F(SaveBehindTest, ShowsTheSaveDoneAndTheDiskFollows) {
 // The disk refuses the write after the window said saved: the failure is told with its reason,
 // the file and its backups stay as they were, and the form holds the edits, so leaving asks.
 TEST_F(SaveBehindTest, AFailedWriteIsToldAndItsEditsStay) {
-    auto& w = Open(SmallRules(kUnits));
-    const std::string before = SlurpNow(rulesPath);
-    Click(kVehicles);
-    Select("MTNK");
+    auto& w = OnMtnk();
     qm::FailNextWriteBehindForTests(ENOSPC);
     w.编辑框_成本->setText("999");
     Click(w.按钮_保存单位);
@@ -101,10 +104,7 @@ TEST_F(SaveBehindTest, AFailedWriteIsToldAndItsEditsStay) {
 // Another unit was chosen before the write failed: the failed unit comes back into the form
 // with the values it was saved with, as edits; No to the leave question then drops them.
 TEST_F(SaveBehindTest, AFailureAfterAnotherUnitWasChosenBringsTheUnitBack) {
-    auto& w = Open(SmallRules(kUnits));
-    const std::string before = SlurpNow(rulesPath);
-    Click(kVehicles);
-    Select("MTNK");
+    auto& w = OnMtnk();
     qm::HoldWritesBehindForTests(true);
     w.编辑框_成本->setText("999");
     Click(w.按钮_保存单位);
@@ -131,10 +131,7 @@ TEST_F(SaveBehindTest, AFailureAfterAnotherUnitWasChosenBringsTheUnitBack) {
 // Closing the editor right after a save that fails behind: the failure is told first, then
 // the close question and the question about the edits it gave back.
 TEST_F(SaveBehindTest, ClosingRightAfterAFailedSaveAsksAboutItsEdits) {
-    auto& w = Open(SmallRules(kUnits));
-    const std::string before = SlurpNow(rulesPath);
-    Click(kVehicles);
-    Select("MTNK");
+    auto& w = OnMtnk();
     qm::FailNextWriteBehindForTests(ENOSPC);
     w.编辑框_成本->setText("999");
     Click(w.按钮_保存单位);
@@ -151,9 +148,7 @@ TEST_F(SaveBehindTest, ClosingRightAfterAFailedSaveAsksAboutItsEdits) {
 // The notice of a write that ended arrives while a later save is still writing: the window
 // goes on at once (no wait for the later write) and hears of that one when it ends.
 TEST_F(SaveBehindTest, ANoticeOfAnEarlierWriteDoesNotWaitForALaterOne) {
-    auto& w = Open(SmallRules(kUnits));
-    Click(kVehicles);
-    Select("MTNK");
+    auto& w = OnMtnk();
     w.编辑框_成本->setText("801");
     w.按钮_保存单位->click();  // its notice stays queued
     qm::FinishWrites();
@@ -172,9 +167,7 @@ TEST_F(SaveBehindTest, ANoticeOfAnEarlierWriteDoesNotWaitForALaterOne) {
 
 // Two saves in a row: the second waits for the first's disk part, and the file ends with both.
 TEST_F(SaveBehindTest, TwoSavesKeepTheirOrder) {
-    auto& w = Open(SmallRules(kUnits));
-    Click(kVehicles);
-    Select("MTNK");
+    auto& w = OnMtnk();
     w.编辑框_成本->setText("801");
     Click(w.按钮_保存单位);
     w.编辑框_生命->setText("333");
