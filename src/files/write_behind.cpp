@@ -46,6 +46,9 @@ struct TestSeams {
 struct State {
     uint64_t lastNumber = 0;
     Flight* flight = nullptr;
+    // The thread that starts writes; other threads (workers reading files for the windows)
+    // neither see nor wait for its write in flight.
+    std::atomic<std::thread::id> owner{};
     // The outcomes of the last writes, by number modulo the size.
     std::array<std::pair<uint64_t, WriteOutcome>, 16> ended{};
     std::function<void()> doneHook;
@@ -131,6 +134,7 @@ void WriteOnWorker(Flight* f, std::function<void()> hook) {
 
 uint64_t StartReplaceFile(const std::string& path, const std::string& bytes, BackupWhen backup) {
     State& s = S();
+    s.owner.store(std::this_thread::get_id());
     auto flight = std::make_unique<Flight>();
     if (!PrepareReplace(path, backup, flight->plan)) return 0;
     const uint64_t number = ++s.lastNumber;
@@ -165,22 +169,28 @@ uint64_t StartReplaceFile(const std::string& path, const std::string& bytes, Bac
     return number;
 }
 
+namespace {
+bool Owner() { return S().owner.load() == std::this_thread::get_id(); }
+}  // namespace
+
 uint64_t WriteInFlight(const std::string& path) {
+    if (!Owner()) return 0;
     const Flight* f = S().flight;
     return f && (path == f->path || path == f->content) ? f->number : 0;
 }
 
-bool AnyWriteInFlight() { return S().flight != nullptr; }
+bool AnyWriteInFlight() { return Owner() && S().flight != nullptr; }
 
 bool WriteDone(uint64_t number) {
     const State& s = S();
+    if (!Owner()) return false;
     if (s.flight && s.flight->number == number) return s.flight->done.load();
     return number != 0 && number <= s.lastNumber;
 }
 
 void FinishWrites() {
     State& s = S();
-    if (!s.flight) return;
+    if (!Owner() || !s.flight) return;
     std::unique_ptr<Flight> f(s.flight);
     s.flight = nullptr;
     f->worker.join();
@@ -191,6 +201,7 @@ void FinishWrites() {
 
 std::optional<WriteOutcome> OutcomeOfWrite(uint64_t number) {
     State& s = S();
+    if (!Owner()) return std::nullopt;
     if (number == 0 || number > s.lastNumber) return std::nullopt;
     if (s.flight && s.flight->number == number) FinishWrites();
     const auto& [kept, outcome] = s.ended[number % s.ended.size()];

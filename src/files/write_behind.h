@@ -5,7 +5,8 @@
 // One write is in flight at most. Everything else the program does to files waits for it
 // first: a new write (SafeReplaceFile, StartReplaceFile, taking a WriterLock), a read of a
 // whole file. Stamps taken while it is in flight stand for the file as the write will leave it.
-// Only the thread that started writes may call these functions.
+// Writes are started from one thread (the window's); on any other thread these functions see
+// no write in flight and never wait.
 #pragma once
 
 #include <sys/stat.h>

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,27 @@ TEST_F(WriteBehindTest, TheDiskPartFinishesBehind) {
     EXPECT_FALSE(old.StillSame(path));
     Spit(path, "[A]\r\nK=someone else's\r\n");
     EXPECT_FALSE(taken.StillSame(path));
+}
+
+// Another thread (a worker reading for the window) neither sees the write in flight nor waits
+// for it: it reads the disk as it is.
+TEST_F(WriteBehindTest, OtherThreadsDoNotWaitForIt) {
+    HoldWritesBehindForTests(true);
+    const std::string bytes = "[A]\r\nK=new\r\n";
+    ASSERT_NE(StartReplaceFile(path, bytes), 0u);
+    uint64_t seen = 1;
+    std::string read;
+    std::thread other([&] {
+        seen = WriteInFlight(path);
+        FinishWrites();
+        read = ReadWholeFile(path);
+    });
+    other.join();  // would never end if it waited for the held write
+    EXPECT_EQ(seen, 0u);
+    EXPECT_EQ(read, "[A]\r\nK=old\r\n");
+    HoldWritesBehindForTests(false);
+    FinishWrites();
+    EXPECT_EQ(SlurpNow(path), bytes);
 }
 
 // A disk that fails the write: the file and the backups stay as they were, the reason is kept.
