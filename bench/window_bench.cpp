@@ -7,6 +7,7 @@
 //   FirstCategory      the first click on a category after opening: the list and its first unit
 //   SwitchCategory     vehicles and infantry in turn
 //   SelectUnit         a tank and a generated one in turn
+//   FirstUnit          the first unit chosen after the editor opened a changed file
 //   SelectAfterSave    a selection right after a save of the unit before
 //   SelectAMomentAfterSave   the same with a person's pause between the two clicks
 //   SaveFirst          "保存单位" with a changed cost, the first save of the run (with the backup),
@@ -222,6 +223,32 @@ void BM_SelectUnit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SelectUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The first unit chosen after the editor opened the file (changed since it was last read): its
+// status-bar check is the first on that file.
+void BM_FirstUnit(benchmark::State& state) {
+    Steps steps(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        qmbench::ChangeFileBehindOurBack(FileOf(state.range(0)));  // nothing kept from before
+        qm::EditorWindow* editor = OpenEditor(state.range(0));
+        std::array<QTreeWidgetItem*, 2> rows;
+        if (!editor || !TwoVehicles(*editor, rows)) {
+            state.SkipWithError("no editor");
+            break;
+        }
+        state.ResumeTiming();
+        steps.Start();
+        editor->单位列表框->setCurrentItem(rows[0]);
+        Painted(editor);
+        steps.Stop();
+        state.PauseTiming();
+        editor->close();
+        Painted(nullptr);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Saves the unit shown with a cost it never had, so every save writes.
 void SaveChanged(qm::EditorWindow& w, int) {
