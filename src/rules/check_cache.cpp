@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "ini/translatable.h"
 #include "rules/rules_check.h"
@@ -10,6 +11,32 @@
 namespace qm {
 
 namespace {
+
+// The check being loaded ahead on a worker, and what it is of.
+struct Ahead {
+    std::string path;
+    int version = 0;
+    std::thread worker;
+    std::shared_ptr<RulesCheck> check;  // set by the worker when the load succeeded
+    ~Ahead() {
+        if (worker.joinable()) worker.join();
+    }
+};
+Ahead& CheckAhead() {
+    static Ahead ahead;
+    return ahead;
+}
+
+// The check loaded ahead for this file and version, when it follows the shared parse now.
+std::shared_ptr<RulesCheck> TakeCheckAhead(const std::string& rulesPath, int version) {
+    Ahead& ahead = CheckAhead();
+    if (!ahead.worker.joinable()) return nullptr;
+    ahead.worker.join();
+    std::shared_ptr<RulesCheck> check = std::move(ahead.check);
+    ahead.check.reset();
+    if (!check || ahead.path != rulesPath || ahead.version != version) return nullptr;
+    return check->FollowSharedParse() ? check : nullptr;
+}
 
 // The check of the file, kept while it holds; with `units`, also while it holds for the units'
 // own keys only (after the program's own writes to unit sections).
@@ -24,10 +51,13 @@ std::shared_ptr<const RulesCheck> CheckHolding(const std::string& rulesPath, int
         if (holds == RulesCheck::Holds::Whole || (units && holds == RulesCheck::Holds::Units))
             return last;
     }
-    auto check = std::make_shared<RulesCheck>();
-    if (!check->Load(rulesPath, version)) {
-        last.reset();
-        return nullptr;
+    std::shared_ptr<RulesCheck> check = TakeCheckAhead(rulesPath, version);
+    if (!check) {
+        check = std::make_shared<RulesCheck>();
+        if (!check->Load(rulesPath, version)) {
+            last.reset();
+            return nullptr;
+        }
     }
     lastPath = rulesPath;
     lastVersion = version;
@@ -36,6 +66,23 @@ std::shared_ptr<const RulesCheck> CheckHolding(const std::string& rulesPath, int
 }
 
 }  // namespace
+
+void StartCheckAhead(const std::string& rulesPath, int version) {
+    WaitForCheckAhead();
+    Ahead& ahead = CheckAhead();
+    ahead.path = rulesPath;
+    ahead.version = version;
+    ahead.check.reset();
+    ahead.worker = std::thread([&ahead, rulesPath, version] {
+        auto check = std::make_shared<RulesCheck>();
+        if (check->LoadOnOwn(rulesPath, version)) ahead.check = std::move(check);
+    });
+}
+
+void WaitForCheckAhead() {
+    Ahead& ahead = CheckAhead();
+    if (ahead.worker.joinable()) ahead.worker.join();
+}
 
 std::shared_ptr<const RulesCheck> CheckOf(const std::string& rulesPath, int version) {
     return CheckHolding(rulesPath, version, false);

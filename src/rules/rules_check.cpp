@@ -328,13 +328,20 @@ std::vector<Problem> RulesCheck::Model::ProblemsOf(Names names, std::string_view
 RulesCheck::RulesCheck() : m_(std::make_unique<Model>()) {}
 RulesCheck::~RulesCheck() = default;
 
-bool RulesCheck::Load(const std::string& rulesPath, int version) {
+bool RulesCheck::Load(const std::string& rulesPath, int version) { return Load(rulesPath, version, true); }
+
+bool RulesCheck::LoadOnOwn(const std::string& rulesPath, int version) {
+    return Load(rulesPath, version, false);
+}
+
+bool RulesCheck::Load(const std::string& rulesPath, int version, bool shared) {
     m_ = std::make_unique<Model>();
     m_->version = version;
     const std::string path = ResolvePath(rulesPath);
     FileStamp stamp;
     IniText rules;
-    if (ProfileFile* pf = SharedProfile(path)) {
+    ProfileFile* pf = shared ? SharedProfile(path) : nullptr;
+    if (pf) {
         // The bytes the reads share, kept in step with the program's own writes.
         const bool utf8 = pf->IsUtf8();
         rules.Parse(utf8 ? GbkOfFileBytes(pf->bytes) : pf->bytes);
@@ -355,6 +362,30 @@ bool RulesCheck::Load(const std::string& rulesPath, int version) {
         m_->LoadIncludes(0, nullptr, FolderPrefixOf(rulesPath), visited);
     }
     m_->Gather();
+    return true;
+}
+
+bool RulesCheck::FollowSharedParse() {
+    if (m_->shared || m_->paths.empty()) return m_->shared;
+    ProfileFile* pf = SharedProfile(m_->paths[0]);
+    if (!pf) return false;
+    const bool utf8 = pf->IsUtf8();
+    const FileStamp& read = m_->stamps[0];
+    const FileStamp& kept = pf->stamp;
+    const auto same = [](const struct timespec& a, const struct timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    // One settled identity of the file means the same bytes; otherwise the bytes tell.
+    const bool sameFile = !pf->racy && !kept.write && read.settled && !read.write &&
+                          kept.dev == read.dev && kept.ino == read.ino && kept.size == read.size &&
+                          same(kept.mtime, read.mtime) && same(kept.ctime, read.ctime);
+    if (!sameFile && m_->files.front().bytes() != (utf8 ? GbkOfFileBytes(pf->bytes) : pf->bytes))
+        return false;
+    m_->shared = true;
+    m_->origin = pf->origin;
+    m_->edits = pf->edits.size();
+    m_->aligned = !utf8 && SameSections(m_->files.front(), *pf);
+    m_->stamps[0] = FileStamp{};
     return true;
 }
 

@@ -62,6 +62,14 @@ public:
     // Reads the file and, for Yuri's Revenge, the files it includes. False when the rules file
     // cannot be read.
     bool Load(const std::string& rulesPath, int version);
+    // The same, reading every file itself and never the parse the reads share, so it may run on
+    // a worker thread.
+    bool LoadOnOwn(const std::string& rulesPath, int version);
+    // On the window's thread, after LoadOnOwn: from now on the check follows the shared parse
+    // of the rules file, as after Load, when that parse holds the very bytes it read (one
+    // settled identity of the file, or else the same bytes). False, and nothing changed, when
+    // it does not.
+    bool FollowSharedParse();
 
     std::vector<RulesFinding> Findings() const;
 
@@ -84,8 +92,17 @@ public:
     RulesCheck& operator=(const RulesCheck&) = delete;
 
 private:
+    bool Load(const std::string& rulesPath, int version, bool shared);
+
     struct Model;
     std::unique_ptr<Model> m_;
 };
+
+// Starts loading the check of a rules file on a worker thread, so the first unit the editor
+// shows need not wait for it; the next use of the check for the same file and version takes
+// it (waiting for the worker if need be) when it still matches the file.
+void StartCheckAhead(const std::string& rulesPath, int version);
+// Waits for the check started ahead, if any (tests, and before the program ends).
+void WaitForCheckAhead();
 
 }  // namespace qm

@@ -246,6 +246,33 @@ TEST_F(RulesCheckTest, FindingsGroupByMessageAndValue) {
     EXPECT_TRUE(GroupFindings({}).empty());
 }
 
+// A check loaded on its own (as a worker loads it ahead) follows the shared parse only when
+// that parse holds the bytes it read; taken ahead, it then follows the program's own writes.
+TEST_F(RulesCheckTest, ACheckLoadedAheadIsTakenOnlyForTheBytesItRead) {
+    const std::string path = dir.file("Rulesmd.ini");
+    const std::string rules = "[VehicleTypes]\r\n1=MTNK\r\n[MTNK]\r\nPrimary=Laser\r\n[105mm]\r\n";
+    Spit(path, rules);
+    ASSERT_EQ(ReadProfileValue(path, "MTNK", "Primary"), "Laser");  // the shared parse
+    RulesCheck own;
+    ASSERT_TRUE(own.LoadOnOwn(path, 2));
+    EXPECT_TRUE(own.FollowSharedParse());
+    RulesCheck stale;
+    ASSERT_TRUE(stale.LoadOnOwn(path, 2));
+    Spit(path, rules + "[Zap]\r\n");
+    ASSERT_EQ(ReadProfileValue(path, "MTNK", "Primary"), "Laser");
+    EXPECT_FALSE(stale.FollowSharedParse());
+
+    const auto said = [&] { return GbkToUtf8(UnitFindingsText(path, 2, kVehicleTypes, "MTNK")); };
+    StartCheckAhead(path, 2);
+    EXPECT_EQ(said(), "Primary=Laser：没有这个武器");
+    ASSERT_TRUE(WriteProfileValue(path, "MTNK", "Primary", "105mm"));
+    EXPECT_EQ(said(), "");
+    StartCheckAhead(path, 2);
+    WaitForCheckAhead();
+    Spit(path, rules);
+    EXPECT_EQ(said(), "Primary=Laser：没有这个武器");
+}
+
 TEST_F(RulesCheckTest, UnitFindingsTellWeaponsPrerequisitesAndDeployTarget) {
     const std::string path = dir.file("Rulesmd.ini");
     Spit(path,
