@@ -4,7 +4,9 @@
 //   StartUp            the start window created, shown and painted
 //   OpenEditor         "确定" on the rules-file panel of the game directory dialog, with the file
 //                      changed since it was last read, to the editor painted
-//   FirstCategory      the first click on a category after opening: the list and its first unit
+//   FirstCategory      the first click on a category after opening, a person's moment later (the
+//                      catalogues built off the window's thread by then): the list
+//   FirstCategoryAtOnce   the same click straight after the open, waiting for the catalogues
 //   SwitchCategory     vehicles and infantry in turn
 //   SelectUnit         a tank and a generated one in turn
 //   SelectAfterSave    a selection right after a save of the unit before
@@ -136,6 +138,7 @@ void BM_OpenEditor(benchmark::State& state) {
             state.SkipWithError("no editor");
             break;
         }
+        prompts.AnswerYes();  // "您真的要关闭…吗？"
         editor->close();
         Painted(nullptr);
         state.ResumeTiming();
@@ -143,7 +146,9 @@ void BM_OpenEditor(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
-void BM_FirstCategory(benchmark::State& state) {
+// Opens the editor (not timed), waits for its catalogues when `settle` (not timed), then clicks
+// a category.
+void FirstCategory(benchmark::State& state, bool settle) {
     for (auto _ : state) {
         state.PauseTiming();
         qm::EditorWindow* editor = OpenEditor(state.range(0));
@@ -151,16 +156,26 @@ void BM_FirstCategory(benchmark::State& state) {
             state.SkipWithError("no editor");
             break;
         }
+        // The build reports back to the window's event loop, as it does while a person looks.
+        while (settle && qm::ProgramCataloguesPending())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Painted(editor);
         state.ResumeTiming();
         editor->工具条项目[5]->trigger();
         Painted(editor);
         state.PauseTiming();
+        prompts.AnswerYes();
         editor->close();
         Painted(nullptr);
         state.ResumeTiming();
     }
 }
+
+void BM_FirstCategory(benchmark::State& state) { FirstCategory(state, true); }
 BENCHMARK(BM_FirstCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_FirstCategoryAtOnce(benchmark::State& state) { FirstCategory(state, false); }
+BENCHMARK(BM_FirstCategoryAtOnce)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_SwitchCategory(benchmark::State& state) {
     qm::EditorWindow* w = Editor(state.range(0));
