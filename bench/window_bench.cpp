@@ -4,10 +4,14 @@
 //   StartUp            the start window created, shown and painted
 //   OpenEditor         "确定" on the rules-file panel of the game directory dialog, with the file
 //                      changed since it was last read, to the editor painted
-//   FirstCategory      the first click on a category after opening: the list and its first unit
+//   FirstCategory      the first click on a category after opening, a person's moment later (the
+//                      catalogues built off the window's thread by then): the list
+//   FirstCategoryAtOnce   the same click straight after the open, waiting for the catalogues
 //   SwitchCategory     vehicles and infantry in turn
 //   SelectUnit         a tank and a generated one in turn
-//   FirstUnit          the first unit chosen after the editor opened a changed file
+//   FirstUnit          the first unit chosen after the editor opened a changed file, what the
+//                      open started on workers done by then
+//   FirstUnitAtOnce    the same straight after the category click
 //   SelectAfterSave    a selection right after a save of the unit before
 //   SelectAMomentAfterSave   the same with a person's pause between the two clicks
 //   SaveFirst          "保存单位" with a changed cost, the first save of the run (with the backup),
@@ -44,6 +48,7 @@
 #include "files/file_services.h"
 #include "files/write_behind.h"
 #include "ini/profile_file.h"
+#include "rules/rules_check.h"
 #include "rules/settings.h"
 
 namespace {
@@ -160,16 +165,20 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_OpenEditor(benchmark::State& state) {
+    Steps steps(state);
     for (auto _ : state) {
         state.PauseTiming();
         qmbench::ChangeFileBehindOurBack(FileOf(state.range(0)));
         state.ResumeTiming();
+        steps.Start();
         qm::EditorWindow* editor = OpenEditor(state.range(0));
+        steps.Stop();
         state.PauseTiming();
         if (!editor) {
             state.SkipWithError("no editor");
             break;
         }
+        prompts.AnswerYes();  // "您真的要关闭…吗？"
         editor->close();
         Painted(nullptr);
         state.ResumeTiming();
@@ -177,7 +186,10 @@ void BM_OpenEditor(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
-void BM_FirstCategory(benchmark::State& state) {
+// Opens the editor (not timed), waits for its catalogues when `settle` (not timed), then clicks
+// a category.
+void FirstCategory(benchmark::State& state, bool settle) {
+    Steps steps(state);
     for (auto _ : state) {
         state.PauseTiming();
         qm::EditorWindow* editor = OpenEditor(state.range(0));
@@ -185,16 +197,28 @@ void BM_FirstCategory(benchmark::State& state) {
             state.SkipWithError("no editor");
             break;
         }
+        // The build reports back to the window's event loop, as it does while a person looks.
+        while (settle && qm::ProgramCataloguesPending())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Painted(editor);
         state.ResumeTiming();
+        steps.Start();
         editor->工具条项目[5]->trigger();
         Painted(editor);
+        steps.Stop();
         state.PauseTiming();
+        prompts.AnswerYes();
         editor->close();
         Painted(nullptr);
         state.ResumeTiming();
     }
 }
+
+void BM_FirstCategory(benchmark::State& state) { FirstCategory(state, true); }
 BENCHMARK(BM_FirstCategory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_FirstCategoryAtOnce(benchmark::State& state) { FirstCategory(state, false); }
+BENCHMARK(BM_FirstCategoryAtOnce)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_SwitchCategory(benchmark::State& state) {
     qm::EditorWindow* w = Editor(state.range(0));
@@ -225,8 +249,10 @@ void BM_SelectUnit(benchmark::State& state) {
 BENCHMARK(BM_SelectUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The first unit chosen after the editor opened the file (changed since it was last read): its
-// status-bar check is the first on that file.
-void BM_FirstUnit(benchmark::State& state) {
+// status-bar check is the first on that file. With `settle`, what the open started on workers
+// (the lists, the check) is done first, as it is by the time a person has picked a category
+// and a unit; without, the unit is chosen straight after the category.
+void FirstUnit(benchmark::State& state, bool settle) {
     Steps steps(state);
     for (auto _ : state) {
         state.PauseTiming();
@@ -237,18 +263,25 @@ void BM_FirstUnit(benchmark::State& state) {
             state.SkipWithError("no editor");
             break;
         }
+        if (settle) qm::WaitForCheckAhead();
         state.ResumeTiming();
         steps.Start();
         editor->单位列表框->setCurrentItem(rows[0]);
         Painted(editor);
         steps.Stop();
         state.PauseTiming();
+        prompts.AnswerYes();
         editor->close();
         Painted(nullptr);
         state.ResumeTiming();
     }
 }
+
+void BM_FirstUnit(benchmark::State& state) { FirstUnit(state, true); }
 BENCHMARK(BM_FirstUnit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+void BM_FirstUnitAtOnce(benchmark::State& state) { FirstUnit(state, false); }
+BENCHMARK(BM_FirstUnitAtOnce)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Saves the unit shown with a cost it never had, so every save writes.
 void SaveChanged(qm::EditorWindow& w, int) {

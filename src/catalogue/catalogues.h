@@ -6,9 +6,12 @@
 // English, weapons are their bare IDs.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "catalogue/unit_names.h"
+#include "files/file_stamp.h"
 #include "ini/gbk_text.h"
 
 namespace qm {
@@ -40,8 +43,41 @@ struct Catalogues {
 Catalogues MakeCatalogues(const std::string& rulesPath, int version,
                           const StringLookup& strings = {});
 
-// The program-wide catalogues, empty until the first build.
+// The program-wide catalogues, empty until the first build. A build started by
+// StartProgramCatalogues and not adopted yet is waited for and adopted first, so a caller
+// always sees a finished build.
 Catalogues& ProgramCatalogues();
+
+// Starts building the program-wide catalogues from a rules file and game version on a worker
+// thread and returns at once, with the build's number. The worker reads and parses the file
+// on its own and shares no state with the caller's thread; strings must be safe to call from
+// another thread. finished is called on the worker when it is done (to have
+// AdoptProgramCatalogues called on the caller's thread); adopted runs on the caller's thread
+// once the lists are in place. A missing or unreadable file, or one with changes not yet
+// written, is built at once, adopted included. A build pending before is adopted first.
+uint64_t StartProgramCatalogues(const std::string& rulesPath, int version, StringLookup strings,
+                                std::function<void(uint64_t build)> finished,
+                                std::function<void()> adopted);
+// True while a started build is not adopted.
+bool ProgramCataloguesPending();
+// True unless a build is pending whose worker is not done: adopting then does not wait.
+bool ProgramCataloguesReady();
+// Waits for the pending build and adopts it (a build number other than 0: only that build).
+// The lists are the worker's when the file is still the one it read, else they are built
+// again here from the file as it is now: never a mix. Then the build's adopted runs.
+void AdoptProgramCatalogues(uint64_t build = 0);
+// The same without running adopted, for its owner going away.
+void DetachProgramCatalogues(uint64_t build = 0);
+
+// The identity of the rules file the last build took its lists from: the file as this
+// program last read or wrote it, settled when that proves anything (FileStamp). False when
+// the last build was of another file or of none.
+bool BuiltFromStamp(const std::string& rulesPath, FileStamp& stamp);
+
+// For tests: called on the worker before it reads the file and after, and on the adopting
+// thread before it waits for the worker.
+enum class CatalogueBuildStep { BeforeRead, AfterRead, Joining };
+void SetCatalogueBuildStepForTests(std::function<void(CatalogueBuildStep)> step);
 
 // Rebuilds the program-wide catalogues from RulesPath and GameVersion, then writes the picture
 // package beside the program when it is missing.

@@ -107,7 +107,12 @@ OwnNames OwnNamesOf(const Text& id, const Text& uiName, const Text& comment, con
 
 Text DisplayItem(const Text& id, const Text* builtIn, const OwnNames* own,
                  const StringLookup& strings) {
-    if (CurrentLanguage() == Language::English) {
+    return DisplayItem(id, builtIn, own, strings, CurrentLanguage());
+}
+
+Text DisplayItem(const Text& id, const Text* builtIn, const OwnNames* own,
+                 const StringLookup& strings, Language language) {
+    if (language == Language::English) {
         if (own) {
             const Text fromTable = TableName(own->uiName, strings);
             if (!fromTable.empty()) return id + "-" + fromTable;

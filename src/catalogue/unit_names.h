@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "ini/gbk_text.h"
+#include "rules/program_language.h"
 
 namespace qm {
 
@@ -40,6 +41,9 @@ OwnNames OwnNamesOf(const Text& id, const Text& uiName, const Text& comment, con
 // to a further "-" sees the whole name.
 Text DisplayItem(const Text& id, const Text* builtIn, const OwnNames* own,
                  const StringLookup& strings);
+// The same in the language given, for a build on another thread.
+Text DisplayItem(const Text& id, const Text* builtIn, const OwnNames* own,
+                 const StringLookup& strings, Language language);
 
 // True when the GBK text holds a Chinese character (a GBK ideograph).
 bool HoldsChinese(std::string_view gbk);

@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -14,9 +16,11 @@
 #include <vector>
 
 #include "catalogue/catalogues.h"
+#include "catalogue/picture_package.h"
 #include "catalogue/unit_category.h"
 #include "editor/editor_window.h"
 #include "editor/page_controls.h"
+#include "rules/rules_check.h"
 #include "editor/qt_lists.h"
 #include "editor/wait_window.h"
 #include "gamedata/string_table.h"
@@ -85,10 +89,21 @@ struct BuiltFrom {
         if (!StampFile(b.path, b.stamp)) b.path.clear();
         return b;
     }
+    // After a build: the stamp of the file the build read, which is more exact than the one
+    // taken before it (a stamp taken in the clock tick of a change proves nothing, and a
+    // build a moment later may know the file settled since).
+    void TakeBuiltStamp() {
+        if (!path.empty()) BuiltFromStamp(path, stamp);
+    }
     bool StillHolds() const {
         return !path.empty() && path == ResolvePath(RulesPath) && version == GameVersion &&
                language == CurrentLanguage() && stamp.StillHolds(path) &&
-               strings == CachedStringTable(StringFolder());
+               SameNames(strings, CachedStringTable(StringFolder()));
+    }
+    // A folder without string tables is looked at afresh each time; empty tables name alike.
+    static bool SameNames(const std::shared_ptr<const StringTable>& a,
+                          const std::shared_ptr<const StringTable>& b) {
+        return a == b || (a && b && a->size() == 0 && b->size() == 0);
     }
 };
 BuiltFrom& LastBuild() {
@@ -130,20 +145,60 @@ void EditorWindow::ReplaceCatalogueItems(QComboBox* list, int first, const QStri
     list->setCurrentIndex(again);
 }
 
+void EditorWindow::StartCatalogues() {
+    BuiltFrom from = BuiltFrom::Now();
+    catalogueBuild_ = StartProgramCatalogues(
+        RulesPath, GameVersion, GameStrings(状态条1),
+        [this](uint64_t build) {
+            // On the worker: the adoption runs on the window's thread.
+            QMetaObject::invokeMethod(this, [build] { AdoptProgramCatalogues(build); }, Qt::QueuedConnection);
+        },
+        [this, from = std::move(from)] {
+            LastBuild() = from;
+            LastBuild().TakeBuiltStamp();
+            PutCatalogues();
+            // The status-bar check of the first unit shown is loaded meanwhile, on a worker.
+            StartCheckAhead(RulesPath, GameVersion);
+        });
+    EnsurePicturePackage();
+}
+
+void EditorWindow::AwaitCatalogues() {
+    if (!ProgramCataloguesPending()) return;
+    // The wait window only when there is something to wait for, painted without handling
+    // events: the handler that waits goes on exactly as if the lists had been there.
+    const bool show = !waitWindow_ && !ProgramCataloguesReady();
+    if (show) {
+        waitWindow_ = new WaitWindow;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            waitWindow_->move(screen->availableGeometry().center() - waitWindow_->rect().center());
+        waitWindow_->show();
+        waitWindow_->repaint();
+    }
+    AdoptProgramCatalogues();
+    if (show && waitWindow_) {
+        waitWindow_->close();
+        waitWindow_ = nullptr;
+    }
+}
+
 void EditorWindow::BuildCatalogues() {
     if (!waitWindow_) {
         waitWindow_ = new WaitWindow;
         waitWindow_->ShowNow();
     }
+    AwaitCatalogues();
     BuiltFrom from = BuiltFrom::Now();
     qm::BuildCatalogues(GameStrings(状态条1));
     LastBuild() = std::move(from);
+    LastBuild().TakeBuiltStamp();
     PutCatalogues();
     waitWindow_->close();
     waitWindow_ = nullptr;
 }
 
 bool EditorWindow::RefreshCatalogues() {
+    AwaitCatalogues();
     // A file missing for a moment (another program replacing it) does not empty the lists.
     if (!FileExists(RulesPath)) return false;
     const StringLookup strings = GameStrings(状态条1);
@@ -151,6 +206,7 @@ bool EditorWindow::RefreshCatalogues() {
     BuiltFrom from = BuiltFrom::Now();
     Catalogues fresh = MakeCatalogues(RulesPath, GameVersion, strings);
     LastBuild() = std::move(from);
+    LastBuild().TakeBuiltStamp();
     if (SameCatalogues(fresh, ProgramCatalogues())) return false;
     ProgramCatalogues() = std::move(fresh);
     PutCatalogues();

@@ -105,6 +105,7 @@ EditorWindow::EditorWindow(const Services& services, EditorOpeners openers, QWid
 
 EditorWindow::~EditorWindow() {
     FinishWrites();
+    if (catalogueBuild_) DetachProgramCatalogues(catalogueBuild_);  // its worker calls back here
     DropBackupAhead();
     if (waitWindow_) delete waitWindow_.data();
 }
@@ -139,6 +140,7 @@ void EditorWindow::BuildToolbar() {
     connect(新单位->addAction(tr("恢复备份...")), &QAction::triggered, this,
             [this] { RunRestoreWindow(services_, this, [this] { ReloadAfterRestore(); }); });
     connect(新单位->addAction(tr("检查配置...")), &QAction::triggered, this, [this] {
+        AwaitCatalogues();  // the findings are named from the lists
         OpenCheckWindow(this, [this](const Text& registry, const Text& id) { return ShowUnit(registry, id); });
     });
 
@@ -227,13 +229,11 @@ void EditorWindow::Connect() {
 
 void EditorWindow::Created() {
     SkinH_Detach_Ex(工具条);
-    waitWindow_ = new WaitWindow;
-    waitWindow_->ShowNow();
     选择夹->setCurrentIndex(0);
     编辑框_搜索->hide();
     单位列表框->hide();
     分组框->hide();
-    BuildCatalogues();
+    StartCatalogues();
     // The run's backup of the rules file is copied now, so the first save need not wait.
     StartBackupAhead(RulesPath);
 }
@@ -277,6 +277,7 @@ void EditorWindow::ToolbarClicked(int index) {
 void EditorWindow::OpenNewUnitWindow(int category) {
     NewUnitCategory = category;
     if (!openers_.newUnit) return;
+    AwaitCatalogues();
     const std::array<TextList, 4> before = CategoryLists();
     openers_.newUnit(services_, this, [this, before](const std::string&) { EditNewUnit(before); });
 }
@@ -284,6 +285,7 @@ void EditorWindow::OpenNewUnitWindow(int category) {
 void EditorWindow::OpenSettingsWindow(int page) {
     SettingsPage = page;
     if (settingsWindow_ || !openers_.settings) return;
+    AwaitCatalogues();
     settingsWindow_ = openers_.settings(services_, this);
 }
 
@@ -336,6 +338,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     FinishWrites();
     SaveEndedBehind();
     if (closeConfirmed_ || (AskToClose() && LeaveUnit())) {
+        if (catalogueBuild_) AdoptProgramCatalogues(catalogueBuild_);  // no worker outlives the window
         event->accept();
     } else {
         event->ignore();
@@ -346,7 +349,8 @@ bool EditorWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         // Later, outside whatever handler a dialog closing returned to.
         QTimer::singleShot(0, this, [this] {
-            if (QApplication::activeModalWidget() || !isActiveWindow()) return;
+            // A build in progress reads the file as it is; its adoption is the refresh.
+            if (QApplication::activeModalWidget() || !isActiveWindow() || ProgramCataloguesPending()) return;
             if (RefreshCatalogues()) RefillUnitList();
         });
     }

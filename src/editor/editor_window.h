@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -72,8 +73,9 @@ public:
                           QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    // The creation steps, once the window is shown: the plain toolbar, the wait window, the
-    // welcome page, and the catalogues built and put into the lists.
+    // The creation steps, once the window is shown: the plain toolbar, the welcome page, and
+    // the catalogues started on a worker thread; they are put into the lists when done, or
+    // at the latest when something reads them.
     void Created();
 
     // Builds the catalogues from the rules file (WaitWindow shows meanwhile) and puts the
@@ -162,6 +164,10 @@ private:
     void SaveClicked();
     // A save's write ended behind the window: a failure is told and the edits come back.
     void SaveEndedBehind();
+    // Starts the catalogues' build off the window's thread; it is adopted when done.
+    void StartCatalogues();
+    // Adopts a pending build of the catalogues, the wait window shown while it is not done.
+    void AwaitCatalogues();
     void ReplaceCatalogueItems(QComboBox* list, int first, const QStringList& items);
     // Puts the program's catalogues into the weapon, prerequisite and country lists.
     void PutCatalogues();
@@ -169,6 +175,7 @@ private:
     Services services_;
     EditorOpeners openers_;
     QPointer<WaitWindow> waitWindow_;
+    uint64_t catalogueBuild_ = 0;  // the number of the build Created started
     QPointer<QWidget> settingsWindow_;
     // How many items the last catalogue build put into each filled list, after its own items.
     std::array<int, 7> catalogueCounts_{};

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "ui/window_globals.h"
+#include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
 #include "files/file_services.h"
 #include "ini/profile_file.h"
@@ -155,6 +156,10 @@ bool EditorTest::WaitWindowShown() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == "WaitWindow") return true;
     return false;
+}
+
+void EditorTest::Built() {
+    while (qm::ProgramCataloguesPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 std::string EditorTest::Value(const std::string& section, const std::string& key) const {

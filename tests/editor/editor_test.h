@@ -52,6 +52,9 @@ protected:
     std::string Save();
     // True while a WaitWindow is on screen.
     static bool WaitWindowShown();
+    // Handles events until the catalogue build the open started is in the lists, as the window
+    // does when the build reports back, so no reader of the catalogues waits for it.
+    static void Built();
 
     std::string Rules() const { return Slurp(rulesPath); }
     // A value of the rules file as the store reads it.

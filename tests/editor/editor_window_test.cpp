@@ -314,6 +314,7 @@ TEST_F(EditorWindowTest, DependentBoxesSwitchTheirControls) {
 
 TEST_F(EditorWindowTest, OtherCountriesListShowsAndHides) {
     auto& w = Open(SmallRules());
+    Built();
     EXPECT_TRUE(w.其他国家_按钮->isEnabled());
     EXPECT_TRUE(w.其他国家_编辑框->isEnabled());
     ASSERT_EQ(w.其他国家列表->count(), 1);
