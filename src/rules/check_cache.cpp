@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "ini/translatable.h"
 #include "rules/rules_check.h"
@@ -30,12 +31,26 @@ Ahead& CheckAhead() {
 // The check loaded ahead for this file and version, when it follows the shared parse now.
 std::shared_ptr<RulesCheck> TakeCheckAhead(const std::string& rulesPath, int version) {
     Ahead& ahead = CheckAhead();
-    if (!ahead.worker.joinable()) return nullptr;
-    ahead.worker.join();
+    if (ahead.worker.joinable()) ahead.worker.join();
     std::shared_ptr<RulesCheck> check = std::move(ahead.check);
     ahead.check.reset();
     if (!check || ahead.path != rulesPath || ahead.version != version) return nullptr;
     return check->FollowSharedParse() ? check : nullptr;
+}
+
+// Lets a check go on a worker: freeing the parse of a large file takes many milliseconds.
+// One at a time; the next waits for the one before, and the last is waited for at exit.
+void ReleaseLater(std::shared_ptr<const RulesCheck> check) {
+    struct Releaser {
+        std::thread worker;
+        ~Releaser() {
+            if (worker.joinable()) worker.join();
+        }
+    };
+    static Releaser releaser;
+    if (!check) return;
+    if (releaser.worker.joinable()) releaser.worker.join();
+    releaser.worker = std::thread([check = std::move(check)]() mutable { check.reset(); });
 }
 
 // The check of the file, kept while it holds; with `units`, also while it holds for the units'
@@ -61,7 +76,7 @@ std::shared_ptr<const RulesCheck> CheckHolding(const std::string& rulesPath, int
     }
     lastPath = rulesPath;
     lastVersion = version;
-    last = check;
+    ReleaseLater(std::exchange(last, check));
     return last;
 }
 

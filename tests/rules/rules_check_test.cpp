@@ -264,6 +264,7 @@ TEST_F(RulesCheckTest, ACheckLoadedAheadIsTakenOnlyForTheBytesItRead) {
 
     const auto said = [&] { return GbkToUtf8(UnitFindingsText(path, 2, kVehicleTypes, "MTNK")); };
     StartCheckAhead(path, 2);
+    WaitForCheckAhead();  // a check done before it is asked for is taken all the same
     EXPECT_EQ(said(), "Primary=Laser：没有这个武器");
     ASSERT_TRUE(WriteProfileValue(path, "MTNK", "Primary", "105mm"));
     EXPECT_EQ(said(), "");
