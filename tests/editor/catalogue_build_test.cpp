@@ -20,24 +20,6 @@ namespace {
 
 using Step = qm::CatalogueBuildStep;
 
-QStringList Items(QComboBox* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
-    return items;
-}
-
-QStringList Rows(QTreeWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) rows << list->topLevelItem(i)->text(0);
-    return rows;
-}
-
-QStringList ToQt(const qm::TextList& items) {
-    QStringList out;
-    for (const auto& item : items) out << qm::GbkToQt(item);
-    return out;
-}
-
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -100,9 +82,9 @@ void ExpectListsOfTheFileNow(qm::EditorWindow& w, const std::string& path) {
     EXPECT_EQ(c.PrerequisiteItems, now.PrerequisiteItems);
     EXPECT_EQ(c.CountryItems, now.CountryItems);
     EXPECT_EQ(c.OtherCountries, now.OtherCountries);
-    EXPECT_EQ(Items(w.组合框_主武器), ToQt(now.WeaponItems));
-    EXPECT_EQ(Items(w.组合框_前提选择), ToQt(now.BuildingList));
-    EXPECT_EQ(Items(w.组合框_仅拥有), QStringList{"不设定-None"} + ToQt(now.CountryItems));
+    EXPECT_EQ(ComboTexts(w.组合框_主武器), QtList(now.WeaponItems));
+    EXPECT_EQ(ComboTexts(w.组合框_前提选择), QtList(now.BuildingList));
+    EXPECT_EQ(ComboTexts(w.组合框_仅拥有), QStringList{"不设定-None"} + QtList(now.CountryItems));
 }
 
 using CatalogueBuildTest = EditorTest;
@@ -119,7 +101,7 @@ TEST_F(CatalogueBuildTest, TheWindowShowsAtOnceAndTakesTheListsWhenTheBuildRepor
     Built();
     EXPECT_FALSE(WaitWindowShown());
     ExpectListsOfTheFileNow(w, rulesPath);
-    EXPECT_EQ(Items(w.组合框_前提选择).size(), 4);
+    EXPECT_EQ(ComboTexts(w.组合框_前提选择).size(), 4);
     EXPECT_EQ(w.其他国家列表->count(), 1);  // Mexicans
 }
 
@@ -133,8 +115,8 @@ TEST_F(CatalogueBuildTest, ACategoryClickedStraightAfterTheOpenShowsTheWholeList
     EXPECT_TRUE(waitShown);
     EXPECT_FALSE(qm::ProgramCataloguesPending());
     EXPECT_FALSE(WaitWindowShown());
-    EXPECT_EQ(Rows(w.单位列表框).size(), 3);
-    EXPECT_EQ(Rows(w.单位列表框), ToQt(qm::ProgramCatalogues().VehicleList));
+    EXPECT_EQ(TopRows(w.单位列表框).size(), 3);
+    EXPECT_EQ(TopRows(w.单位列表框), QtList(qm::ProgramCatalogues().VehicleList));
     ExpectListsOfTheFileNow(w, rulesPath);
     Select("HTNK");
     EXPECT_EQ(w.组合框_前提选择->count(), 4);  // the form's lists were filled before the unit
@@ -149,10 +131,10 @@ TEST_P(CatalogueBuildStepTest, AFileAnotherProgramChangesMeanwhileIsListedAsItIs
     AtStep change(GetParam(), [&] { Spit(rulesPath, changed); });
     auto& w = Open(SmallRules());
     Built();
-    EXPECT_EQ(ToQt(qm::ProgramCatalogues().VehicleList).last(), "NEWTNK-Hover");
+    EXPECT_EQ(QtList(qm::ProgramCatalogues().VehicleList).last(), "NEWTNK-Hover");
     ExpectListsOfTheFileNow(w, rulesPath);
     Click(kVehicles);
-    EXPECT_EQ(Rows(w.单位列表框).last(), "NEWTNK-Hover");
+    EXPECT_EQ(TopRows(w.单位列表框).last(), "NEWTNK-Hover");
     EXPECT_EQ(Rules(), changed);
 }
 

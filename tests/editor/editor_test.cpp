@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QBuffer>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "ui/qt_text.h"
 #include "ui/window_globals.h"
 #include "catalogue/catalogues.h"
 #include "catalogue/picture_package.h"
@@ -145,6 +147,24 @@ void EditorTest::Select(const std::string& id) {
     list->scrollToItem(found.front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
     ASSERT_EQ(list->currentItem(), found.front());
+}
+
+QStringList ComboTexts(QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+    return items;
+}
+
+QStringList TopRows(QTreeWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) rows << list->topLevelItem(i)->text(0);
+    return rows;
+}
+
+QStringList QtList(const qm::TextList& items) {
+    QStringList out;
+    for (const auto& item : items) out << qm::GbkToQt(item);
+    return out;
 }
 
 std::string EditorTest::Save() {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "support/temp_dir.h"
 
 class QAbstractButton;
+class QComboBox;
+class QTreeWidget;
 
 // Qt texts in failure messages.
 inline std::ostream& operator<<(std::ostream& os, const QString& text) { return os << text.toStdString(); }
@@ -32,6 +35,11 @@ enum Entry { kNewUnit = 0, kSettings = 2, kInfantry = 3, kVehicles = 4, kAircraf
 // A small Yuri's Revenge rules file: a few units of each category, a country without a name
 // of ours (Mexicans) and sections that tests add to with `units`.
 std::string SmallRules(const std::string& units = "");
+
+// The texts of a combo box's items, of a list's top rows, and a list of GBK texts for Qt.
+QStringList ComboTexts(QComboBox* list);
+QStringList TopRows(QTreeWidget* list);
+QStringList QtList(const qm::TextList& items);
 
 class EditorTest : public ::testing::Test {
 protected:

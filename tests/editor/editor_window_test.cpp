@@ -37,24 +37,6 @@ const QColor kWhite(255, 255, 255);
 
 QColor Background(QWidget* w) { return w->palette().color(QPalette::Base); }
 
-QStringList Items(QComboBox* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
-    return items;
-}
-
-QStringList Rows(QTreeWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) rows << list->topLevelItem(i)->text(0);
-    return rows;
-}
-
-QStringList ToQt(const qm::TextList& items) {
-    QStringList out;
-    for (const auto& item : items) out << qm::GbkToQt(item);
-    return out;
-}
-
 using EditorWindowTest = EditorTest;
 
 TEST_F(EditorWindowTest, OpensOnTheWelcomePageWithTheCataloguesInTheirLists) {
@@ -69,18 +51,18 @@ TEST_F(EditorWindowTest, OpensOnTheWelcomePageWithTheCataloguesInTheirLists) {
     EXPECT_EQ(w.类别按钮组->checkedAction(), nullptr);
 
     const qm::Catalogues& c = qm::ProgramCatalogues();
-    const QStringList weapons = ToQt(c.WeaponItems);
+    const QStringList weapons = QtList(c.WeaponItems);
     // The weapon table, then the weapons of the file's own units that the table lacks.
     ASSERT_GT(weapons.size(), 177);
-    EXPECT_EQ(weapons.mid(0, 177), ToQt(qm::SplitText(qm::WeaponTable(), ",")));
+    EXPECT_EQ(weapons.mid(0, 177), QtList(qm::SplitText(qm::WeaponTable(), ",")));
     EXPECT_TRUE(weapons.contains("AKM-未知")) << weapons.mid(177).join(" ");
     for (QComboBox* list : {w.组合框_主武器, w.组合框_主升级, w.组合框_辅武器, w.组合框_辅升级})
-        EXPECT_EQ(Items(list), weapons) << list->objectName();
-    EXPECT_EQ(Items(w.组合框_死亡武器), QStringList{"None-无"} + weapons);
-    EXPECT_EQ(Items(w.组合框_前提选择), ToQt(c.BuildingList));
-    EXPECT_EQ(Items(w.组合框_仅拥有), QStringList{"不设定-None"} + ToQt(c.CountryItems));
-    EXPECT_EQ(Items(w.组合框_装甲).size(), 10);
-    EXPECT_EQ(Items(w.组合框_科技), (QStringList{"1(建议)", "2", "3", "4", "5", "6", "7", "8", "9", "-1(不可建造)"}));
+        EXPECT_EQ(ComboTexts(list), weapons) << list->objectName();
+    EXPECT_EQ(ComboTexts(w.组合框_死亡武器), QStringList{"None-无"} + weapons);
+    EXPECT_EQ(ComboTexts(w.组合框_前提选择), QtList(c.BuildingList));
+    EXPECT_EQ(ComboTexts(w.组合框_仅拥有), QStringList{"不设定-None"} + QtList(c.CountryItems));
+    EXPECT_EQ(ComboTexts(w.组合框_装甲).size(), 10);
+    EXPECT_EQ(ComboTexts(w.组合框_科技), (QStringList{"1(建议)", "2", "3", "4", "5", "6", "7", "8", "9", "-1(不可建造)"}));
     for (QComboBox* list : w.findChildren<QComboBox*>())
         if (list != w.组合框_要删除项目) {
             EXPECT_EQ(list->currentIndex(), -1) << list->objectName();
@@ -224,7 +206,7 @@ TEST_P(CategoryTest, ShowsTheListAndPreparesTheForm) {
     EXPECT_EQ(w.选择夹->currentIndex(), 1);
     EXPECT_TRUE(w.单位列表框->isVisible());
     EXPECT_TRUE(w.分组框->isVisible());
-    EXPECT_EQ(Rows(w.单位列表框), ToQt(list));
+    EXPECT_EQ(TopRows(w.单位列表框), QtList(list));
     EXPECT_EQ(w.单位列表框->currentItem(), nullptr);
     EXPECT_EQ(w.类别按钮组->checkedAction(), w.工具条项目[k.entry]);
 
@@ -234,7 +216,7 @@ TEST_P(CategoryTest, ShowsTheListAndPreparesTheForm) {
     EXPECT_EQ(w.选择框_碾压步兵->palette().color(QPalette::Active, QPalette::WindowText),
               k.building ? QColor(255, 0, 0) : QColor(0, 0, 0));
     EXPECT_EQ(w.选择框_车辆变身->text(), k.building ? "建筑可变身成为" : "车船可变身成为");
-    EXPECT_EQ(Items(w.组合框_车辆变身), ToQt(k.building ? c.VehicleList : c.BuildingList));
+    EXPECT_EQ(ComboTexts(w.组合框_车辆变身), QtList(k.building ? c.VehicleList : c.BuildingList));
     EXPECT_EQ(w.组合框_车辆变身->currentIndex(), -1);
 
     for (QCheckBox* box : {w.选择框_移动攻击, w.选择框_可以变身, w.选择框_开始拥有, w.选择框_可以展开,
@@ -319,7 +301,7 @@ TEST_F(EditorWindowTest, OtherCountriesListShowsAndHides) {
     EXPECT_TRUE(w.其他国家_编辑框->isEnabled());
     ASSERT_EQ(w.其他国家列表->count(), 1);
     EXPECT_EQ(w.其他国家列表->item(0)->text(), "Mexicans-未知");
-    EXPECT_EQ(Items(w.组合框_仅拥有).last(), "Mexicans-未知");
+    EXPECT_EQ(ComboTexts(w.组合框_仅拥有).last(), "Mexicans-未知");
 
     Click(kVehicles);
     EXPECT_FALSE(w.其他国家列表->isVisible());
@@ -344,9 +326,9 @@ Secondary=Zapper
     Click(kVehicles);
     Select("MTNK");
     ASSERT_EQ(w.组合框_辅武器->currentText(), "Zapper");
-    const QStringList deathBefore = Items(w.组合框_死亡武器);
-    const QStringList ownersBefore = Items(w.组合框_仅拥有);
-    const QStringList prerequisitesBefore = Items(w.组合框_前提选择);
+    const QStringList deathBefore = ComboTexts(w.组合框_死亡武器);
+    const QStringList ownersBefore = ComboTexts(w.组合框_仅拥有);
+    const QStringList prerequisitesBefore = ComboTexts(w.组合框_前提选择);
 
     // The wizard adds a vehicle and the user wants to edit it at once.
     onNewUnit = [this](std::function<void(const std::string&)> editNow) {
@@ -356,17 +338,17 @@ Secondary=Zapper
     };
     Click(kNewUnit);
 
-    EXPECT_EQ(Items(w.组合框_死亡武器), deathBefore);
-    EXPECT_EQ(Items(w.组合框_仅拥有), ownersBefore);
-    EXPECT_EQ(Items(w.组合框_前提选择), prerequisitesBefore);
+    EXPECT_EQ(ComboTexts(w.组合框_死亡武器), deathBefore);
+    EXPECT_EQ(ComboTexts(w.组合框_仅拥有), ownersBefore);
+    EXPECT_EQ(ComboTexts(w.组合框_前提选择), prerequisitesBefore);
     EXPECT_EQ(w.组合框_主武器->count(), 177);
-    EXPECT_EQ(Items(w.组合框_辅武器).last(), "Zapper");  // added by the load, kept
+    EXPECT_EQ(ComboTexts(w.组合框_辅武器).last(), "Zapper");  // added by the load, kept
     EXPECT_EQ(w.组合框_辅武器->count(), 178);
     EXPECT_EQ(w.其他国家列表->count(), 1);
     EXPECT_FALSE(WaitWindowShown());
 
     // The new unit's category is shown, the new unit last, selected and loaded.
-    EXPECT_EQ(Rows(w.单位列表框).last(), "NEWTNK-未知");
+    EXPECT_EQ(TopRows(w.单位列表框).last(), "NEWTNK-未知");
     ASSERT_NE(w.单位列表框->currentItem(), nullptr);
     EXPECT_EQ(w.单位列表框->currentItem()->text(0), "NEWTNK-未知");
     EXPECT_EQ(w.组合框_辅武器->currentIndex(), -1);

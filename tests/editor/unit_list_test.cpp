@@ -25,12 +25,6 @@ QString CurrentId(QTreeWidget* list) {
     return row ? row->text(0).section('-', 0, 0) : QString();
 }
 
-QStringList Rows(QTreeWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->topLevelItemCount(); ++i) rows << list->topLevelItem(i)->text(0);
-    return rows;
-}
-
 void Replace(std::string& bytes, const std::string& from, const std::string& to) {
     bytes.replace(bytes.find(from), from.size(), to);
 }
@@ -103,11 +97,11 @@ TEST_F(UnitListTest, CutNamesShowWholeOnHover) {
 TEST_F(UnitListTest, ListsFollowTheFile) {
     auto& w = Open(SmallRules("[E1]\nCost=200\nPrimary=ModGun\n[ModGun]\nDamage=1\n[GHOST]\nCost=1750\n"));
     Click(kInfantry);
-    ASSERT_EQ(Rows(w.单位列表框).size(), 2);
+    ASSERT_EQ(TopRows(w.单位列表框).size(), 2);
     ASSERT_TRUE(qm::WriteProfileValue(rulesPath, "InfantryTypes", "7", "GHOST"));
     Click(kVehicles);
     Click(kInfantry);
-    EXPECT_TRUE(Rows(w.单位列表框).join(",").contains("GHOST-"));
+    EXPECT_TRUE(TopRows(w.单位列表框).join(",").contains("GHOST-"));
 
     Select("E1");
     w.编辑框_成本->setText("250");
@@ -127,7 +121,7 @@ TEST_F(UnitListTest, ListsFollowTheFile) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::qWait(20);
-    EXPECT_FALSE(Rows(w.单位列表框).join(",").contains("SNIPE-"));
+    EXPECT_FALSE(TopRows(w.单位列表框).join(",").contains("SNIPE-"));
     EXPECT_EQ(CurrentId(w.单位列表框), "E1");
     EXPECT_EQ(w.编辑框_成本->text(), "250");
     EXPECT_EQ(w.组合框_主武器->currentText(), "ModGun-未知");  // the form keeps its value
@@ -136,7 +130,7 @@ TEST_F(UnitListTest, ListsFollowTheFile) {
 
     prompts.AnswerNo();
     Click(kAircraft);
-    EXPECT_TRUE(Rows(w.单位列表框).join(",").contains("BEAG-"));
+    EXPECT_TRUE(TopRows(w.单位列表框).join(",").contains("BEAG-"));
 }
 
 // A save says in the status bar which unit it saved and how many keys it wrote, or that
