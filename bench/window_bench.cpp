@@ -186,6 +186,22 @@ void BM_OpenEditor(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenEditor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 
+// Times a step on an editor opened for it (entered and left with the timing paused), then
+// closes the editor (not timed).
+template <typename Step>
+void TimeThenClose(benchmark::State& state, Steps& steps, qm::EditorWindow* editor, Step step) {
+    state.ResumeTiming();
+    steps.Start();
+    step();
+    Painted(editor);
+    steps.Stop();
+    state.PauseTiming();
+    prompts.AnswerYes();  // "您真的要关闭…吗？"
+    editor->close();
+    Painted(nullptr);
+    state.ResumeTiming();
+}
+
 // Opens the editor (not timed), waits for its catalogues when `settle` (not timed), then clicks
 // a category.
 void FirstCategory(benchmark::State& state, bool settle) {
@@ -201,16 +217,7 @@ void FirstCategory(benchmark::State& state, bool settle) {
         while (settle && qm::ProgramCataloguesPending())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         Painted(editor);
-        state.ResumeTiming();
-        steps.Start();
-        editor->工具条项目[5]->trigger();
-        Painted(editor);
-        steps.Stop();
-        state.PauseTiming();
-        prompts.AnswerYes();
-        editor->close();
-        Painted(nullptr);
-        state.ResumeTiming();
+        TimeThenClose(state, steps, editor, [&] { editor->工具条项目[5]->trigger(); });
     }
 }
 
@@ -264,16 +271,7 @@ void FirstUnit(benchmark::State& state, bool settle) {
             break;
         }
         if (settle) qm::WaitForCheckAhead();
-        state.ResumeTiming();
-        steps.Start();
-        editor->单位列表框->setCurrentItem(rows[0]);
-        Painted(editor);
-        steps.Stop();
-        state.PauseTiming();
-        prompts.AnswerYes();
-        editor->close();
-        Painted(nullptr);
-        state.ResumeTiming();
+        TimeThenClose(state, steps, editor, [&] { editor->单位列表框->setCurrentItem(rows[0]); });
     }
 }
 
