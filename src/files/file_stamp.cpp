@@ -55,6 +55,11 @@ bool FileStamp::Matches(const struct stat& st) const {
            SameTime(st.st_mtim, mtime) && SameTime(st.st_ctim, ctime);
 }
 
+bool FileStamp::SameFileAs(const FileStamp& other) const {
+    return dev == other.dev && ino == other.ino && size == other.size && write == other.write &&
+           SameTime(mtime, other.mtime) && SameTime(ctime, other.ctime);
+}
+
 bool StampFile(const std::string& path, FileStamp& stamp) {
     if (path.empty()) return false;
     if (const uint64_t number = WriteInFlight(path)) {

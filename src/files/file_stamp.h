@@ -26,6 +26,9 @@ struct FileStamp {
     static FileStamp Of(const struct stat& st);
     // True when the stat shows the same file with the same size and times.
     bool Matches(const struct stat& st) const;
+    // True when both stamps name the same file with the same size and times (stamps of writes
+    // in flight compared as they are).
+    bool SameFileAs(const FileStamp& other) const;
     // True when the file still carries this stamp and the stamp is settled.
     bool StillHolds(const std::string& path) const;
     // True when the file is still the one stamped, settled or not: a stamp of a write still in

@@ -298,17 +298,18 @@ bool PrepareReplace(const std::string& path, BackupWhen backup, ReplacePlan& pla
     return true;
 }
 
+bool ReplaceAsPlanned(const ReplacePlan& plan, const std::string& bytes, struct stat* written) {
+    if (ReplaceFileAtomically(plan.content, bytes, written)) return true;
+    last_failure = WriteFailure::Replace;
+    // The file is as it was: no new backup.
+    if (!plan.backup.empty()) ForgetBackup(plan.content, plan.backup);
+    return false;
+}
+
 bool SafeReplaceFile(const std::string& path, const std::string& bytes, struct stat* written,
                      BackupWhen backup) {
     ReplacePlan plan;
-    if (!PrepareReplace(path, backup, plan)) return false;
-    if (!ReplaceFileAtomically(plan.content, bytes, written)) {
-        last_failure = WriteFailure::Replace;
-        // The file is as it was: no new backup.
-        if (!plan.backup.empty()) ForgetBackup(plan.content, plan.backup);
-        return false;
-    }
-    return true;
+    return PrepareReplace(path, backup, plan) && ReplaceAsPlanned(plan, bytes, written);
 }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,

@@ -73,6 +73,9 @@ struct ReplacePlan {
 // file or folder that may not be written, makes the backup that is due. False with
 // LastWriteFailure set (and nothing made) when any step fails.
 bool PrepareReplace(const std::string& path, BackupWhen backup, ReplacePlan& plan);
+// The second part: replaces the file atomically; on failure notes it and forgets the plan's
+// backup, since the file is as it was.
+bool ReplaceAsPlanned(const ReplacePlan& plan, const std::string& bytes, struct stat* written);
 
 // Writes `bytes` to a temporary file beside `path` and renames it over `path` in one step.
 // A symbolic link is followed and its target replaced (the link stays); a loop of links fails.

@@ -9,12 +9,12 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <vector>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "files/backups.h"
 #include "files/file_services.h"
@@ -144,12 +144,8 @@ uint64_t StartReplaceFile(const std::string& path, const std::string& bytes, Bac
     if (!plainFile) {
         // Made at once, as SafeReplaceFile makes it.
         WriteOutcome o;
-        o.ok = ReplaceFileAtomically(flight->plan.content, bytes, &o.written);
-        if (!o.ok) {
-            SetLastWriteFailure(WriteFailure::Replace);
-            if (!flight->plan.backup.empty()) ForgetBackup(flight->plan.content, flight->plan.backup);
-            return 0;
-        }
+        if (!ReplaceAsPlanned(flight->plan, bytes, &o.written)) return 0;
+        o.ok = true;
         clock_gettime(CLOCK_REALTIME_COARSE, &o.finished);
         Record(number, o);
         return number;

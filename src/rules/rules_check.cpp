@@ -179,6 +179,19 @@ bool IsGatheredSection(const Text& upper) {
     return false;
 }
 
+// Notes in `last` the last entry of each checked key in the sections of `file` named upperId,
+// over what earlier files noted.
+void TakeLastEntries(const IniText& file, const Text& upperId,
+                     std::array<const IniEntry*, kCheckedKeys.size()>& last) {
+    for (size_t index : file.SectionsNamed(upperId)) {
+        const IniSection& s = file.sections()[index];
+        for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
+            const int k = CheckedIndex(e->key);
+            if (k >= 0) last[static_cast<size_t>(k)] = e;
+        }
+    }
+}
+
 }  // namespace
 
 std::array<const IniEntry*, kCheckedKeys.size()> RulesCheck::Model::LastEntriesNow(
@@ -204,16 +217,7 @@ std::array<const IniEntry*, kCheckedKeys.size()> RulesCheck::Model::LastEntriesN
         const int k = CheckedIndex(e.key);
         if (k >= 0) last[static_cast<size_t>(k)] = &e;
     }
-    for (size_t f = 1; f < files.size(); ++f) {
-        const IniText& file = files[f];
-        for (size_t index : file.SectionsNamed(upperId)) {
-            const IniSection& s = file.sections()[index];
-            for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
-                const int k = CheckedIndex(e->key);
-                if (k >= 0) last[static_cast<size_t>(k)] = e;
-            }
-        }
-    }
+    for (size_t f = 1; f < files.size(); ++f) TakeLastEntries(files[f], upperId, last);
     return last;
 }
 
@@ -278,15 +282,7 @@ void RulesCheck::Model::Gather() {
 std::array<const IniEntry*, kCheckedKeys.size()> RulesCheck::Model::LastEntries(
     const Text& upperId) const {
     std::array<const IniEntry*, kCheckedKeys.size()> last{};
-    for (const IniText& file : files) {
-        for (size_t index : file.SectionsNamed(upperId)) {
-            const IniSection& s = file.sections()[index];
-            for (const IniEntry* e = file.begin(s); e != file.end(s); ++e) {
-                const int k = CheckedIndex(e->key);
-                if (k >= 0) last[static_cast<size_t>(k)] = e;
-            }
-        }
-    }
+    for (const IniText& file : files) TakeLastEntries(file, upperId, last);
     return last;
 }
 
@@ -371,14 +367,9 @@ bool RulesCheck::FollowSharedParse() {
     if (!pf) return false;
     const bool utf8 = pf->IsUtf8();
     const FileStamp& read = m_->stamps[0];
-    const FileStamp& kept = pf->stamp;
-    const auto same = [](const struct timespec& a, const struct timespec& b) {
-        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    };
     // One settled identity of the file means the same bytes; otherwise the bytes tell.
-    const bool sameFile = !pf->racy && !kept.write && read.settled && !read.write &&
-                          kept.dev == read.dev && kept.ino == read.ino && kept.size == read.size &&
-                          same(kept.mtime, read.mtime) && same(kept.ctime, read.ctime);
+    const bool sameFile =
+        !pf->racy && !pf->stamp.write && read.settled && !read.write && read.SameFileAs(pf->stamp);
     if (!sameFile && m_->files.front().bytes() != (utf8 ? GbkOfFileBytes(pf->bytes) : pf->bytes))
         return false;
     m_->shared = true;

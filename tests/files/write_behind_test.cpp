@@ -108,6 +108,22 @@ TEST_F(WriteBehindTest, OtherThreadsDoNotWaitForIt) {
     EXPECT_EQ(SlurpNow(path), bytes);
 }
 
+// A file with another hard link is rewritten in place at once, as every write rewrites it: both
+// names show the new bytes when the call returns, and the write counts as ended.
+TEST_F(WriteBehindTest, AFileWithAnotherLinkIsWrittenAtOnce) {
+    const std::string other = dir.file("other-name.ini");
+    ASSERT_EQ(link(path.c_str(), other.c_str()), 0);
+    const std::string bytes = "[A]\r\nK=new\r\n";
+    const uint64_t number = StartReplaceFile(path, bytes);
+    ASSERT_NE(number, 0u);
+    EXPECT_EQ(WriteInFlight(path), 0u);
+    EXPECT_TRUE(WriteDone(number));
+    EXPECT_EQ(SlurpNow(path), bytes);
+    EXPECT_EQ(SlurpNow(other), bytes);
+    EXPECT_TRUE(OutcomeOfWrite(number)->ok);
+    EXPECT_EQ(ListBackups(path).size(), 1u);
+}
+
 // A disk that fails the write: the file and the backups stay as they were, the reason is kept.
 TEST_F(WriteBehindTest, AFailedWriteKeepsTheFileAndDropsItsBackup) {
     FailNextWriteBehindForTests(ENOSPC);
